@@ -1,0 +1,351 @@
+#include "contest_files.h"
+
+#include "platform/services.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <climits>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace console {
+
+using platform::from_gbk;
+using platform::gbk;
+
+Text field(const Fields& fields, int n)
+{
+    return n >= 1 && n <= fields.size() ? fields.at(n - 1) : Text();
+}
+
+// ---- paths ---------------------------------------------------------------
+
+QString contest_path(Base base, QStringView relative)
+{
+    const QString folder = base == Base::program_folder ? platform::program_folder()
+                                                        : platform::current_folder();
+    QString tail = relative.toString();
+    tail.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return folder + tail;
+}
+
+namespace {
+
+// A name that stays inside the folder it is put in.
+bool is_plain_name(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+           && !name.contains(QChar(0));
+}
+
+}  // namespace
+
+Text skin_folder(const Text& skin_name)
+{
+    return gbk(paths::skins) + skin_name + '\\';
+}
+
+QString skin_picture_path(const Text& skin_dir, QStringView picture)
+{
+    const QString folder = from_gbk(skin_dir);
+    const QString prefix = paths::skins.toString();
+    if (!folder.startsWith(prefix) || !folder.endsWith(QLatin1Char('\\')))
+        return QString();
+    const QString name = folder.mid(prefix.size(), folder.size() - prefix.size() - 1);
+    if (!is_plain_name(name))
+        return QString();
+    return contest_path(Base::current_directory, folder + picture.toString());
+}
+
+QString photo_path(const Text& photo_name)
+{
+    const QString name = from_gbk(photo_name);
+    if (!is_plain_name(name))
+        return QString();
+    return contest_path(Base::current_directory, paths::photos.toString() + name);
+}
+
+// ---- whole files ---------------------------------------------------------
+
+FileContent read_file(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return {};
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+        return {FileState::unreadable, {}};
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {FileState::unreadable, {}};
+    return {FileState::read, bytes};
+}
+
+Text read_text(const QString& path)
+{
+    return read_file(path).bytes;
+}
+
+TextLines split_lines(const Text& text)
+{
+    TextLines lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        const qsizetype next = end < 0 ? text.size() : end + 1;
+        if (end < 0)
+            end = text.size();
+        qsizetype content_end = end;
+        if (end < text.size() && content_end > start && text.at(content_end - 1) == '\r')
+            --content_end;
+        lines.append(text.mid(start, content_end - start));
+        start = next;
+    }
+    return lines;
+}
+
+TextLines read_text_lines(const QString& path)
+{
+    return split_lines(read_text(path));
+}
+
+namespace {
+
+// Makes a completed rename durable: the folder's entry is flushed too.
+void sync_folder_of(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool write_text(const QString& path, const Text& text)
+{
+    if (path.isEmpty())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(text) != text.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit())
+        return false;
+    sync_folder_of(path);
+    return true;
+}
+
+// ---- fields --------------------------------------------------------------
+
+Fields split_fields(const Text& line)
+{
+    // "#" is never part of a two-byte GBK character, so a byte search is exact.
+    return line.split('#');
+}
+
+Text join_fields(const Fields& fields, int count)
+{
+    Text line;
+    for (int n = 1; n <= count; ++n) {
+        if (n > 1)
+            line += '#';
+        line += field(fields, n);
+    }
+    return line;
+}
+
+// ---- numbers -------------------------------------------------------------
+
+int text_to_integer(const Text& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text.at(i) == ' ' || text.at(i) == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == '-' || text.at(i) == '+')) {
+        negative = text.at(i) == '-';
+        ++i;
+    }
+    long long value = 0;
+    for (; i < text.size() && text.at(i) >= '0' && text.at(i) <= '9'; ++i) {
+        value = value * 10 + (text.at(i) - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            value = static_cast<long long>(INT_MAX) + 1;  // saturated; the rest cannot matter
+    }
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+Text integer_to_text(int value)
+{
+    return Text::number(value);
+}
+
+// ---- the settings file ---------------------------------------------------
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+Text trimmed_blanks(const Text& text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && is_blank(text.at(from)))
+        ++from;
+    while (to > from && is_blank(text.at(to - 1)))
+        --to;
+    return text.mid(from, to - from);
+}
+
+// One line of the settings file: where its content lies in the file and
+// where the next line begins.
+struct IniLine {
+    qsizetype begin;
+    qsizetype end;   // end of the content, before CR LF
+    qsizetype next;  // start of the following line
+};
+
+QList<IniLine> ini_lines(const QByteArray& file)
+{
+    QList<IniLine> lines;
+    qsizetype start = 0;
+    while (start < file.size()) {
+        qsizetype end = file.indexOf('\n', start);
+        const qsizetype next = end < 0 ? file.size() : end + 1;
+        if (end < 0)
+            end = file.size();
+        qsizetype content_end = end;
+        if (content_end > start && file.at(content_end - 1) == '\r')
+            --content_end;
+        lines.append({start, content_end, next});
+        start = next;
+    }
+    return lines;
+}
+
+// The section a header line names, if the line is a header: "[name]", the
+// closing bracket being the first that is not the second byte of a GBK
+// character.
+bool section_header(const Text& content, Text* name)
+{
+    const Text line = trimmed_blanks(content);
+    if (!line.startsWith('['))
+        return false;
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line.at(i));
+        if (byte == ']') {
+            *name = trimmed_blanks(line.mid(1, i - 1));
+            return true;
+        }
+        if (byte >= 0x81 && i + 1 < line.size())
+            ++i;  // the next byte belongs to this character
+    }
+    return false;
+}
+
+// Where a key's line and its section lie in the file.
+struct IniPlace {
+    qsizetype section_header = -1;     // index of the section's header line
+    qsizetype section_last_line = -1;  // index of its last non-empty line
+    qsizetype key_line = -1;           // index of the key's line
+    qsizetype value_begin = -1;        // offset in the file where the value starts
+    Text value;
+};
+
+IniPlace find_setting(const QByteArray& file, const QList<IniLine>& lines, const Text& section,
+                      const Text& key)
+{
+    IniPlace place;
+    bool inside = false;
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const Text content = file.mid(lines[n].begin, lines[n].end - lines[n].begin);
+        Text name;
+        if (section_header(content, &name)) {
+            if (inside)
+                break;  // the first section of that name has ended
+            inside = name == section;
+            if (inside)
+                place.section_header = place.section_last_line = n;
+            continue;
+        }
+        if (!inside)
+            continue;
+        if (!trimmed_blanks(content).isEmpty())
+            place.section_last_line = n;
+        const Text line = trimmed_blanks(content);
+        if (line.startsWith(';'))
+            continue;
+        const qsizetype equals = content.indexOf('=');
+        if (equals < 0 || place.key_line >= 0)
+            continue;
+        if (trimmed_blanks(content.left(equals)) == key) {
+            place.key_line = n;
+            qsizetype value_at = equals + 1;
+            while (value_at < content.size() && is_blank(content.at(value_at)))
+                ++value_at;
+            place.value_begin = lines[n].begin + value_at;
+            place.value = trimmed_blanks(content.mid(equals + 1));
+        }
+    }
+    return place;
+}
+
+const Text kLineEnd = "\r\n";
+
+}  // namespace
+
+Text read_setting(QStringView section, QStringView key)
+{
+    const QByteArray file = read_text(contest_path(Base::current_directory, paths::settings));
+    return find_setting(file, ini_lines(file), gbk(section), gbk(key)).value;
+}
+
+bool write_setting(QStringView section, QStringView key, const Text& value)
+{
+    const QString path = contest_path(Base::current_directory, paths::settings);
+    const FileContent current = read_file(path);
+    if (current.state == FileState::unreadable)
+        return false;  // never overwrite a file that could not be read
+    QByteArray file = current.bytes;
+    Text one_line = value;
+    one_line.replace('\r', ' ').replace('\n', ' ');
+
+    const Text section_bytes = gbk(section);
+    const Text key_bytes = gbk(key);
+    const QList<IniLine> lines = ini_lines(file);
+    const IniPlace place = find_setting(file, lines, section_bytes, key_bytes);
+    const Text entry = key_bytes + '=' + one_line;
+
+    if (place.key_line >= 0) {
+        file.replace(place.value_begin, lines[place.key_line].end - place.value_begin, one_line);
+    } else if (place.section_header >= 0) {
+        const IniLine& after = lines[place.section_last_line];
+        if (after.next == after.end)  // the last line of the file has no line end
+            file.insert(after.end, kLineEnd + entry);
+        else
+            file.insert(after.next, entry + kLineEnd);
+    } else {
+        if (!file.isEmpty() && !file.endsWith('\n'))
+            file += kLineEnd;
+        file += '[' + section_bytes + ']' + kLineEnd + entry + kLineEnd;
+    }
+    return write_text(path, file);
+}
+
+}  // namespace console

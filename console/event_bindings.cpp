@@ -1,0 +1,38 @@
+#include "event_bindings.h"
+
+#include "player_list.h"
+#include "question_groups.h"
+#include "screen_switching.h"
+
+namespace console {
+
+namespace {
+
+void on_click(Button* button, void (*operation)())
+{
+    QObject::connect(button, &QPushButton::clicked, button, [operation] { operation(); });
+}
+
+void on_pick(ListBox* list, void (*operation)())
+{
+    QObject::connect(list, &ListBox::picked, list, [operation] { operation(); });
+}
+
+}  // namespace
+
+void bind_events(Controls& c)
+{
+    on_click(c.按钮比赛封面, show_cover_screen);
+    on_click(c.按钮3, show_rules_screen);
+    on_click(c.按钮4, show_player_overview_screen);
+    on_click(c.按钮5, show_answer_screen);
+    on_click(c.按钮2, toggle_point_selection);
+    on_click(c.按钮10, show_custom_screen_1);
+    on_click(c.按钮7, show_custom_screen_2);
+    on_click(c.按钮8, show_score_tour_screen);
+
+    on_pick(c.列表框选手, select_player);
+    on_pick(c.列表框题组, build_question_pool);
+}
+
+}  // namespace console

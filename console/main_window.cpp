@@ -1,0 +1,43 @@
+#include "main_window.h"
+
+#include "event_bindings.h"
+#include "startup.h"
+#include "window_layout.h"
+
+namespace console {
+
+namespace {
+
+Controls* current_controls = nullptr;
+
+}  // namespace
+
+Controls& ui()
+{
+    Q_ASSERT(current_controls);
+    return *current_controls;
+}
+
+MainWindow::MainWindow()
+{
+    setObjectName(QStringLiteral("窗口"));
+    setWindowTitle(QStringLiteral("榕曦知识竞赛系统"));
+    // The client area starts at the desktop's origin and spans both displays,
+    // with no title bar or border inside it.
+    setWindowFlag(Qt::FramelessWindowHint);
+    setFixedSize(2048, 768);
+    move(0, 0);
+
+    current_controls = &controls_;
+    build_window_controls(this, controls_);
+    bind_events(controls_);
+    start_console();
+}
+
+MainWindow::~MainWindow()
+{
+    if (current_controls == &controls_)
+        current_controls = nullptr;
+}
+
+}  // namespace console

@@ -1,0 +1,27 @@
+#pragma once
+// The question groups of the bank in play and the draw pool of the group
+// the operator picks.
+
+namespace platform {
+class ListBox;
+}
+
+namespace console {
+
+// Refills 列表框题组 with each group of question_lines once, in order of
+// first occurrence, and restores the selected position without building a
+// pool. Also sets the current question's values from the bank's last line.
+void refresh_group_list();
+
+// Walks question_lines and leaves the current question's values set from the
+// last line; an empty bank leaves them as they were.
+void scan_question_bank();
+
+// Deletes every item whose text (byte for byte) an earlier item has.
+void remove_duplicate_items(platform::ListBox* list);
+
+// The operator picked a group: its lines still in the bank become the draw
+// pool, and the draw button tells whether anything is left to draw.
+void build_question_pool();
+
+}  // namespace console

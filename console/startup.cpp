@@ -1,0 +1,117 @@
+#include "startup.h"
+
+#include "arrange_screens.h"
+#include "contest_state.h"
+#include "control_locks.h"
+#include "controls.h"
+#include "display_pair.h"
+#include "player_list.h"
+
+namespace console {
+
+namespace {
+
+int setting_integer(const SettingKey& key)
+{
+    return text_to_integer(read_setting(key));
+}
+
+// A font size from a setting: n on the monitor copy, the right-copy rule on
+// the audience copy.
+void set_left_font_size(TransparentLabel* label, const SettingKey& key)
+{
+    label->set_font_size(setting_integer(key));
+}
+
+void set_right_font_size(TransparentLabel* label, const SettingKey& key)
+{
+    label->set_font_size(right_copy_font_size(setting_integer(key)));
+}
+
+void load_skin_picture(PictureBox* box, QStringView picture)
+{
+    box->set_picture(read_text(skin_picture_path(state.skin_dir, picture)));
+}
+
+Text read_rules_text()
+{
+    return read_text(contest_path(Base::program_folder, paths::rules));
+}
+
+}  // namespace
+
+void load_contest_settings()
+{
+    Controls& c = ui();
+    using S = ContestSettings;
+
+    c.透明标签比赛名称->set_text(read_setting(S::contest_name));
+    set_left_font_size(c.透明标签比赛名称, S::title_font_size);
+    c.右透明标签比赛名称->set_text(read_setting(S::contest_name));
+    set_right_font_size(c.右透明标签比赛名称, S::title_font_size);
+    c.透明标签主办单位->set_text(read_setting(S::organizer));
+    set_left_font_size(c.透明标签主办单位, S::subtitle_font_size);
+    c.右透明标签主办单位->set_text(read_setting(S::organizer));
+    set_right_font_size(c.右透明标签主办单位, S::subtitle_font_size);
+
+    state.skin_dir = skin_folder(read_setting(S::skin));
+    state.bar_width = setting_integer(S::bar_width);
+
+    c.风险题分值1->set_text(read_setting(S::risk_points_1));
+    c.右风险题分值1->set_text(read_setting(S::risk_points_1));
+    c.风险题分值2->set_text(read_setting(S::risk_points_2));
+    c.右风险题分值2->set_text(read_setting(S::risk_points_2));
+    c.风险题分值3->set_text(read_setting(S::risk_points_3));
+    c.右风险题分值3->set_text(read_setting(S::risk_points_3));
+
+    load_skin_picture(c.图片框比赛封面, paths::cover_picture);
+    load_skin_picture(c.右图片框比赛封面, paths::cover_picture);
+    load_skin_picture(c.图片框比赛规则, paths::rules_picture);
+    load_skin_picture(c.右图片框比赛规则, paths::rules_picture);
+    load_skin_picture(c.图片框选手一览, paths::overview_picture);
+    load_skin_picture(c.右图片框选手一览, paths::overview_picture);
+    load_skin_picture(c.图片框分数底图, paths::score_plate_picture);
+    load_skin_picture(c.右图片框分数底图, paths::score_plate_picture);
+    load_skin_picture(c.图片框答题界面, paths::answering_picture);
+    load_skin_picture(c.图片框问题背景, paths::question_background_picture);
+    load_skin_picture(c.图片框答案背景, paths::answer_background_picture);
+    load_skin_picture(c.右图片框答题界面, paths::answering_picture);
+    load_skin_picture(c.右图片框问题背景, paths::question_background_picture);
+    load_skin_picture(c.右图片框答案背景, paths::answer_background_picture);
+    load_skin_picture(c.图片框排名界面, paths::ranking_picture);
+    load_skin_picture(c.右图片框排名界面, paths::ranking_picture);
+
+    c.透明标签比赛规则->set_text(read_rules_text());
+    set_left_font_size(c.透明标签比赛规则, S::rules_font_size);
+    c.右透明标签比赛规则->set_text(read_rules_text());
+    set_right_font_size(c.右透明标签比赛规则, S::rules_font_size);
+    set_left_font_size(c.透明标签问题, S::question_font_size);
+    set_left_font_size(c.透明标签答案, S::answer_font_size);
+    set_right_font_size(c.右透明标签问题, S::question_font_size);
+    set_right_font_size(c.右透明标签答案, S::answer_font_size);
+
+    c.按钮10->set_caption(read_setting(S::custom_button_1));
+    c.按钮7->set_caption(read_setting(S::custom_button_2));
+    state.bar_label_font_size = setting_integer(S::bar_label_font_size);
+
+    state.current_player_index = 1;
+    state.question_lines =
+        read_text_lines(contest_path(Base::current_directory, paths::question_bank));
+    set_player_lines(read_text_lines(contest_path(Base::current_directory, paths::roster)));
+    refresh_player_list();
+}
+
+void start_console()
+{
+    Controls& c = ui();
+    arrange_screens();
+    c.图片框比赛封面->raise();
+    c.右图片框比赛封面->raise();
+    load_contest_settings();
+    c.列表框选手->set_selection(0);
+    set_question_controls_locked(1);
+    set_player_list_locked(1);
+    show_current_player();
+}
+
+}  // namespace console

@@ -1,0 +1,16 @@
+#pragma once
+// Start-up of the console and the loading of the contest folder.
+
+namespace console {
+
+// Puts the contest into its starting state once the window exists: screens
+// arranged, cover in front on both halves, the contest folder loaded, the
+// first player selected and shown, question controls and player list locked.
+void start_console();
+
+// Carries the settings file, the skin pictures, the rules text, the question
+// bank and the roster into the window and the contest state, then refills
+// the player list. Every setting and file is read at the moment it is used.
+void load_contest_settings();
+
+}  // namespace console

@@ -1,0 +1,58 @@
+#pragma once
+// A drawing surface that keeps what was drawn on it across repaints, raises
+// and covering. It starts filled with its background colour.
+
+#include "gbk.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace platform {
+
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    enum PenKind { NoPen = 0, SolidPen = 1 };
+    enum BrushKind { NoBrush = 0, SolidBrush = 1 };
+
+    explicit Canvas(QWidget* parent = nullptr);
+
+    void set_background_colour(int bgr);
+    int background_colour() const { return background_; }
+
+    void set_pen(int kind, int width, int bgr);
+    void set_brush(int kind, int bgr);
+    void set_text_colour(int bgr);
+    void set_font_face(const QString& face);
+    void set_font_bold(bool bold);
+    // The character height in pixels.
+    void set_font_size(int pixels);
+
+    // A rectangle from the corner (x1, y1) to the corner (x2, y2), filled
+    // with the brush and outlined with the pen.
+    void fill_rectangle(int x1, int y1, int x2, int y2);
+    // A text with its top-left corner at (x, y).
+    void draw_text(int x, int y, const Text& text);
+
+    // What the canvas shows.
+    const QImage& drawing() const { return image_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QImage image_;
+    int background_ = 0xFFFFFF;
+    int pen_kind_ = SolidPen;
+    int pen_width_ = 1;
+    int pen_colour_ = 0;
+    int brush_kind_ = NoBrush;
+    int brush_colour_ = 0xFFFFFF;
+    int text_colour_ = 0;
+    QString face_;
+    bool bold_ = false;
+    int font_size_ = 12;
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#include "frame_box.h"
+
+#include <QPainter>
+
+namespace platform {
+
+FrameBox::FrameBox(QWidget* parent) : QWidget(parent) {}
+
+void FrameBox::set_frame_drawn(bool drawn)
+{
+    frame_drawn_ = drawn;
+    update();
+}
+
+void FrameBox::set_fill_colour(const QColor& colour)
+{
+    fill_ = colour;
+    update();
+}
+
+void FrameBox::paintEvent(QPaintEvent*)
+{
+    if (!fill_.isValid() && !frame_drawn_)
+        return;
+    QPainter painter(this);
+    if (fill_.isValid())
+        painter.fillRect(rect(), fill_);
+    if (frame_drawn_) {
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#include "transparent_label.h"
+
+#include "colour.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+// Sizes beyond this are drawn at this size: a mistyped setting must not
+// make the window build glyphs of absurd size.
+constexpr int kLargestDrawnSize = 1000;
+
+}  // namespace
+
+TransparentLabel::TransparentLabel(QWidget* parent) : QWidget(parent) {}
+
+void TransparentLabel::set_text(const Text& text)
+{
+    text_ = text;
+    shown_ = from_gbk(text);
+    shown_.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    update();
+}
+
+QString TransparentLabel::shown_text() const { return shown_; }
+
+void TransparentLabel::set_font_face(const QString& face)
+{
+    face_ = face;
+    update();
+}
+
+void TransparentLabel::set_font_size(int pixels)
+{
+    size_ = pixels;
+    update();
+}
+
+void TransparentLabel::set_bold(bool bold)
+{
+    bold_ = bold;
+    update();
+}
+
+void TransparentLabel::set_italic(bool italic)
+{
+    italic_ = italic;
+    update();
+}
+
+void TransparentLabel::set_text_colour(int bgr)
+{
+    colour_ = bgr;
+    update();
+}
+
+void TransparentLabel::set_horizontal_alignment(int alignment)
+{
+    horizontal_ = alignment == Left ? Left : HCentre;
+    update();
+}
+
+void TransparentLabel::set_vertical_alignment(int alignment)
+{
+    vertical_ = alignment == Top ? Top : VCentre;
+    update();
+}
+
+void TransparentLabel::set_word_wrap(bool wrap)
+{
+    wrap_ = wrap;
+    update();
+}
+
+QFont TransparentLabel::text_font() const
+{
+    QFont font(face_);
+    font.setPixelSize(std::clamp(size_, 1, kLargestDrawnSize));
+    font.setBold(bold_);
+    font.setItalic(italic_);
+    return font;
+}
+
+void TransparentLabel::paintEvent(QPaintEvent*)
+{
+    if (shown_.isEmpty() || size_ <= 0)
+        return;
+    QPainter painter(this);
+    painter.setFont(text_font());
+    painter.setPen(colour_from_bgr(colour_));
+    int flags = (horizontal_ == Left ? Qt::AlignLeft : Qt::AlignHCenter)
+                | (vertical_ == Top ? Qt::AlignTop : Qt::AlignVCenter);
+    if (wrap_)
+        flags |= Qt::TextWordWrap;
+    painter.drawText(rect(), flags, shown_);
+}
+
+}  // namespace platform

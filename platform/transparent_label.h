@@ -1,0 +1,66 @@
+#pragma once
+// A text drawn over whatever lies beneath it, with no background of its own.
+// The text is kept as the GBK bytes it was given and shown converted.
+
+#include "gbk.h"
+
+#include <QWidget>
+
+namespace platform {
+
+class TransparentLabel : public QWidget {
+    Q_OBJECT
+public:
+    enum Horizontal { Left = 0, HCentre = 1 };
+    enum Vertical { Top = 0, VCentre = 1 };
+
+    explicit TransparentLabel(QWidget* parent = nullptr);
+
+    void set_text(const Text& text);
+    const Text& text() const { return text_; }
+    // The text as shown.
+    QString shown_text() const;
+
+    void set_font_face(const QString& face);
+    QString font_face() const { return face_; }
+    // The character height in pixels.
+    void set_font_size(int pixels);
+    int font_size() const { return size_; }
+    void set_bold(bool bold);
+    bool bold() const { return bold_; }
+    void set_italic(bool italic);
+    bool italic() const { return italic_; }
+
+    // The text colour as a 0x00BBGGRR value.
+    void set_text_colour(int bgr);
+    int text_colour() const { return colour_; }
+
+    // 0 left, 1 centred (any other value counts as centred).
+    void set_horizontal_alignment(int alignment);
+    int horizontal_alignment() const { return horizontal_; }
+    // 0 top, 1 centred (any other value counts as centred).
+    void set_vertical_alignment(int alignment);
+    int vertical_alignment() const { return vertical_; }
+    void set_word_wrap(bool wrap);
+    bool word_wrap() const { return wrap_; }
+
+    // The font the text is drawn in.
+    QFont text_font() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Text text_;
+    QString shown_;
+    QString face_;
+    int size_ = 12;
+    bool bold_ = false;
+    bool italic_ = false;
+    int colour_ = 0;
+    int horizontal_ = Left;
+    int vertical_ = Top;
+    bool wrap_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#!/bin/sh
+# Builds and runs every test: once as built for use, once with the address
+# and undefined-behaviour sanitizers.
+set -eu
+here=$(cd "$(dirname "$0")/.." && pwd)
+"$here/scripts/setup-debian.sh"
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$here/build" -j"$jobs"
+ctest --test-dir "$here/build" --output-on-failure -j"$jobs"
+
+cmake -S "$here" -B "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DCONTEST_SANITIZE=ON >/dev/null
+cmake --build "$here/build-sanitize" -j"$jobs"
+ctest --test-dir "$here/build-sanitize" --output-on-failure -j"$jobs"

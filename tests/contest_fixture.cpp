@@ -1,0 +1,142 @@
+#include "contest_fixture.h"
+
+#include "platform/gbk.h"
+#include "platform/list_box.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace testing {
+
+QByteArray gbk(const QString& text)
+{
+    auto bytes = platform::to_gbk(text);
+    if (!bytes)
+        qFatal("not GBK-encodable: %s", qPrintable(text));
+    return *bytes;
+}
+
+QByteArray gbk_lines(const QStringList& lines)
+{
+    return gbk(lines.join(QStringLiteral("\r\n")));
+}
+
+namespace {
+
+void copy_folder(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (!QFile::copy(source, target))
+            qFatal("cannot copy %s", qPrintable(source));
+    }
+}
+
+}  // namespace
+
+ContestFolder::ContestFolder(bool demo)
+{
+    if (!dir_.isValid())
+        qFatal("no temporary folder");
+    if (demo)
+        copy_folder(QStringLiteral(DEMO_CONTEST_DIR), dir_.path());
+    fakes_ = std::make_unique<platform::FakeServices>(dir_.path(), dir_.path());
+}
+
+QString ContestFolder::path(const QString& relative) const
+{
+    QString tail = relative;
+    tail.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return dir_.path() + tail;
+}
+
+void ContestFolder::write(const QString& relative, const QByteArray& bytes)
+{
+    const QString file_path = path(relative);
+    QDir().mkpath(QFileInfo(file_path).absolutePath());
+    QFile file(file_path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(file_path));
+}
+
+void ContestFolder::write_lines(const QString& relative, const QStringList& lines)
+{
+    write(relative, gbk_lines(lines));
+}
+
+void ContestFolder::remove(const QString& relative)
+{
+    QFile::remove(path(relative));
+}
+
+QByteArray ContestFolder::read(const QString& relative) const
+{
+    QFile file(path(relative));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void reset_contest_state()
+{
+    console::state = console::ContestState{};
+    console::create_contest_lists();
+}
+
+Console::Console(ContestFolder&)
+{
+    reset_contest_state();
+    window_ = std::make_unique<console::MainWindow>();
+}
+
+Console::~Console()
+{
+    window_.reset();
+    console::release_contest_state();
+}
+
+QWidget* top_child(QWidget* parent)
+{
+    const QObjectList& children = parent->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (auto* w = qobject_cast<QWidget*>(*it))
+            return w;
+    return nullptr;
+}
+
+void click(QObject* root, const QString& button_name)
+{
+    auto* button = find<QAbstractButton>(root, button_name);
+    if (!button->isEnabled())
+        qFatal("button %s is disabled", qPrintable(button_name));
+    button->click();
+}
+
+void pick_item(QObject* root, const QString& list_name, int position)
+{
+    auto* list = find<platform::ListBox>(root, list_name);
+    if (!list->isEnabled())
+        qFatal("list %s is disabled", qPrintable(list_name));
+    QListWidgetItem* item = list->item(position);
+    if (!item)
+        qFatal("list %s has no item %d", qPrintable(list_name), position);
+    list->scrollToItem(item);
+    const QPoint centre = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+QStringList item_texts(QObject* root, const QString& list_name)
+{
+    auto* list = find<platform::ListBox>(root, list_name);
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+}  // namespace testing

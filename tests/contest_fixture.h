@@ -1,0 +1,80 @@
+#pragma once
+// Shared test fixtures: a temporary contest folder (a copy of the demo
+// contest, or an empty one) that serves as both base folders through fake
+// platform services, and a console window started on it.
+
+#include "console/contest_state.h"
+#include "console/main_window.h"
+#include "platform/fake_services.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace testing {
+
+// Lines given in Unicode as a contest file holds them: GBK, joined by CR LF,
+// with no line end after the last line.
+QByteArray gbk_lines(const QStringList& lines);
+QByteArray gbk(const QString& text);
+
+class ContestFolder {
+public:
+    // A copy of the demo contest, or an empty folder.
+    explicit ContestFolder(bool demo = true);
+
+    QString root() const { return dir_.path(); }
+    // The file-system path of a relative contest path such as "\data\选手.txt".
+    QString path(const QString& relative) const;
+    void write(const QString& relative, const QByteArray& bytes);
+    void write_lines(const QString& relative, const QStringList& lines);
+    void remove(const QString& relative);
+    QByteArray read(const QString& relative) const;
+
+    platform::FakeServices& fakes() { return *fakes_; }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<platform::FakeServices> fakes_;
+};
+
+// A console started on a contest folder, with a fresh contest state.
+class Console {
+public:
+    explicit Console(ContestFolder& folder);
+    ~Console();
+
+    console::MainWindow& window() { return *window_; }
+    console::Controls& c() { return window_->controls(); }
+
+private:
+    std::unique_ptr<console::MainWindow> window_;
+};
+
+// Puts the contest state back to its start values.
+void reset_contest_state();
+
+// The control of the window with the given object name.
+template <class T = QWidget>
+T* find(QObject* root, const QString& name)
+{
+    T* found = root->findChild<T*>(name);
+    if (!found)
+        qFatal("no control named %s", qPrintable(name));
+    return found;
+}
+
+// The topmost child widget of a control.
+QWidget* top_child(QWidget* parent);
+
+// Clicks a button found by its name.
+void click(QObject* root, const QString& button_name);
+
+// Picks an item of a list box as the operator does, with the mouse.
+void pick_item(QObject* root, const QString& list_name, int position);
+
+// The texts of a list box's items, as shown.
+QStringList item_texts(QObject* root, const QString& list_name);
+
+}  // namespace testing

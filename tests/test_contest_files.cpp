@@ -1,0 +1,365 @@
+// The contest folder's files: lines, fields, numbers, the settings file,
+// atomic writes, paths and the two base folders, GBK end to end.
+
+#include "contest_fixture.h"
+
+#include "console/contest_files.h"
+#include "console/contest_state.h"
+#include "platform/gbk.h"
+
+#include <QFile>
+#include <QTest>
+#include <climits>
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace console;
+using testing::ContestFolder;
+using testing::gbk;
+using testing::gbk_lines;
+
+
+namespace {
+
+QList<QByteArray> texts(const QStringList& unicode)
+{
+    QList<QByteArray> result;
+    for (const QString& s : unicode)
+        result << gbk(s);
+    return result;
+}
+
+}  // namespace
+
+class ContestFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fields_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("five fields") << "1#先锋队#第一车间#01.jpg#85"
+                                     << QStringList{"1", "先锋队", "第一车间", "01.jpg", "85"};
+        QTest::newRow("empty unit keeps later positions")
+            << "1#先锋队##01.jpg#85" << QStringList{"1", "先锋队", "", "01.jpg", "85"};
+        QTest::newRow("blank before # belongs to the field")
+            << "1#先锋队#车间#01.jpg #85" << QStringList{"1", "先锋队", "车间", "01.jpg ", "85"};
+        QTest::newRow("extra fields are kept")
+            << "1#a#b#c#85#extra" << QStringList{"1", "a", "b", "c", "85", "extra"};
+        QTest::newRow("trailing # gives an empty last field") << "a#" << QStringList{"a", ""};
+        QTest::newRow("no # at all") << "只有一段" << QStringList{"只有一段"};
+        QTest::newRow("empty line") << "" << QStringList{""};
+    }
+    void fields()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, expected);
+        QCOMPARE(split_fields(gbk(line)), texts(expected));
+    }
+
+    void a_missing_field_reads_as_empty()
+    {
+        const Fields f = split_fields(gbk(QStringLiteral("1#先锋队")));
+        QCOMPARE(field(f, 1), gbk("1"));
+        QCOMPARE(field(f, 2), gbk("先锋队"));
+        QCOMPARE(field(f, 5), QByteArray());
+        QCOMPARE(field(f, 0), QByteArray());
+        QCOMPARE(text_to_integer(field(f, PlayerRecord::score)), 0);
+    }
+
+    void join_fields_takes_exactly_the_count()
+    {
+        const Fields nine = split_fields(gbk(QStringLiteral("1#客观题#单选#G#10#30#问#答#多余")));
+        QCOMPARE(join_fields(nine, QuestionRecord::field_count), gbk("1#客观题#单选#G#10#30#问#答"));
+        QCOMPARE(join_fields(split_fields("1#2"), 4), QByteArray("1#2##"));
+    }
+
+    void lines_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QList<QByteArray>>("expected");
+        using L = QList<QByteArray>;
+        QTest::newRow("empty text, no lines") << QByteArray() << L{};
+        QTest::newRow("two lines") << QByteArray("a\r\nb") << L{"a", "b"};
+        QTest::newRow("final line end opens no line") << QByteArray("a\r\nb\r\n") << L{"a", "b"};
+        QTest::newRow("empty line inside") << QByteArray("a\r\n\r\nb") << L{"a", "", "b"};
+        QTest::newRow("lone LF also ends a line") << QByteArray("a\nb\n") << L{"a", "b"};
+        QTest::newRow("lone CR is part of the line") << QByteArray("a\rb") << L{"a\rb"};
+        QTest::newRow("only a line end") << QByteArray("\r\n") << L{""};
+    }
+    void lines()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QList<QByteArray>, expected);
+        QCOMPARE(split_lines(text), expected);
+    }
+
+    void integers_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("leading zeros") << QByteArray("0100") << 100;
+        QTest::newRow("085") << QByteArray("085") << 85;
+        QTest::newRow("negative") << QByteArray("-5") << -5;
+        QTest::newRow("plus sign") << QByteArray("+7") << 7;
+        QTest::newRow("blanks before") << QByteArray("  42") << 42;
+        QTest::newRow("blank after") << QByteArray("42 ") << 42;
+        QTest::newRow("empty") << QByteArray() << 0;
+        QTest::newRow("no digits") << QByteArray("abc") << 0;
+        QTest::newRow("sign only") << QByteArray("-") << 0;
+        QTest::newRow("digits then letters") << QByteArray("12abc") << 12;
+        QTest::newRow("largest") << QByteArray("2147483647") << INT_MAX;
+        QTest::newRow("smallest") << QByteArray("-2147483648") << INT_MIN;
+        QTest::newRow("too large") << QByteArray("2147483648") << INT_MAX;
+        QTest::newRow("far too large") << QByteArray("99999999999999999999999999") << INT_MAX;
+        QTest::newRow("far too small") << QByteArray("-99999999999999999999999999") << INT_MIN;
+        QTest::newRow("full-width digits are not digits") << gbk("１２") << 0;
+    }
+    void integers()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, value);
+        QCOMPARE(text_to_integer(text), value);
+    }
+
+    void integer_text()
+    {
+        QCOMPARE(integer_to_text(0), QByteArray("0"));
+        QCOMPARE(integer_to_text(100), QByteArray("100"));
+        QCOMPARE(integer_to_text(-5), QByteArray("-5"));
+        QCOMPARE(integer_to_text(INT_MIN), QByteArray("-2147483648"));
+    }
+
+    void files_missing_unreadable_and_read()
+    {
+        ContestFolder folder(false);
+        QCOMPARE(read_file(folder.path("\\data\\选手.txt")).state, FileState::missing);
+        QCOMPARE(read_text_lines(folder.path("\\data\\选手.txt")), TextLines());
+        QCOMPARE(read_file(QString()).state, FileState::missing);
+
+        // A folder where the roster should be: there, but not readable.
+        QVERIFY(QDir().mkpath(folder.path("\\data\\选手.txt")));
+        QCOMPARE(read_file(folder.path("\\data\\选手.txt")).state, FileState::unreadable);
+        QCOMPARE(read_text(folder.path("\\data\\选手.txt")), QByteArray());
+
+        folder.write("\\data\\题库.txt", QByteArray());
+        QCOMPARE(read_file(folder.path("\\data\\题库.txt")).state, FileState::read);
+        QCOMPARE(read_text_lines(folder.path("\\data\\题库.txt")), TextLines());
+    }
+
+    // The demo roster read into lines and joined again gives its bytes back.
+    void gbk_file_survives_a_round_trip()
+    {
+        ContestFolder folder;
+        const QByteArray original = folder.read("\\data\\选手.txt");
+        QVERIFY(original.size() > 100);
+        QVERIFY(!original.startsWith("\xEF\xBB\xBF"));
+        const TextLines lines = read_text_lines(folder.path("\\data\\选手.txt"));
+        QCOMPARE(lines.size(), 8);
+        QCOMPARE(lines.join("\r\n"), original);
+        QCOMPARE(field(split_fields(lines.at(0)), PlayerRecord::name), gbk("先锋队"));
+
+        // Bytes that are not GBK stay as they are when a file is written back.
+        const QByteArray odd = lines.join("\r\n") + "\r\n9#\xFF\x80\x81#x#y#1";
+        QVERIFY(write_text(folder.path("\\data\\选手.txt"), odd));
+        QCOMPARE(folder.read("\\data\\选手.txt"), odd);
+        QCOMPARE(read_text_lines(folder.path("\\data\\选手.txt")).last(),
+                 QByteArray("9#\xFF\x80\x81#x#y#1"));
+    }
+
+    void unicode_that_gbk_cannot_hold_is_detected()
+    {
+        QCOMPARE(platform::to_gbk(QStringLiteral("比赛")), std::optional<QByteArray>("\xB1\xC8\xC8\xFC"));
+        QCOMPARE(platform::to_gbk(QString::fromUtf8("得分\xF0\x9F\x98\x80")), std::nullopt);
+        QCOMPARE(platform::to_gbk(QString::fromUtf8("\xC4\x85")), std::nullopt);  // ą
+        QCOMPARE(platform::from_gbk(gbk("题库")), QStringLiteral("题库"));
+    }
+
+    void write_text_replaces_the_whole_file()
+    {
+        ContestFolder folder(false);
+        const QString file = folder.path("\\data\\选手.txt");
+        QVERIFY(QDir().mkpath(folder.path("\\data")));
+        QVERIFY(write_text(file, "first, longer text"));
+        QVERIFY(write_text(file, "second"));
+        QCOMPARE(folder.read("\\data\\选手.txt"), QByteArray("second"));
+        // No temporary file is left beside it.
+        QCOMPARE(QDir(folder.path("\\data")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"选手.txt"});
+    }
+
+    void failed_write_leaves_the_old_file()
+    {
+        ContestFolder folder;
+        const QString file = folder.path("\\data\\选手.txt");
+        const QByteArray before = folder.read("\\data\\选手.txt");
+
+        // A disk that takes no more than 16 bytes per file.
+        rlimit old_limit{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+        auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_limit;
+        small.rlim_cur = 16;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool written = write_text(file, QByteArray(4096, 'x'));
+        setrlimit(RLIMIT_FSIZE, &old_limit);
+        std::signal(SIGXFSZ, old_handler);
+
+        QVERIFY(!written);
+        QCOMPARE(folder.read("\\data\\选手.txt"), before);
+        QCOMPARE(QDir(folder.path("\\data")).entryList(QDir::Files | QDir::Hidden).size(), 4);
+
+        // A folder that does not exist.
+        QVERIFY(!write_text(folder.path("\\nowhere\\x.txt"), "x"));
+    }
+
+    void settings_are_read_by_section_and_key()
+    {
+        ContestFolder folder(false);
+        folder.write_lines("\\data\\比赛信息.ini",
+                           {"; a comment", "[比赛信息]", "比赛名称=知识竞赛", "主办单位 = 工会 ",
+                            "[字号]", "主标题字号=36", "[比赛信息]", "比赛名称=后来的名称"});
+        QCOMPARE(read_setting(ContestSettings::contest_name), gbk("知识竞赛"));
+        QCOMPARE(read_setting(ContestSettings::organizer), gbk("工会"));
+        QCOMPARE(read_setting(ContestSettings::title_font_size), QByteArray("36"));
+        QCOMPARE(read_setting(ContestSettings::custom_button_1), QByteArray());  // no section
+        QCOMPARE(read_setting(ContestSettings::skin), QByteArray());               // no key
+        folder.remove("\\data\\比赛信息.ini");
+        QCOMPARE(read_setting(ContestSettings::contest_name), QByteArray());     // no file
+    }
+
+    // A section name whose last character ends in the byte of "]".
+    void section_header_is_read_gbk_aware()
+    {
+        ContestFolder folder(false);
+        const QByteArray name("\xB1\x5D");
+        QVERIFY(!platform::from_gbk(name).contains(QLatin1Char(']')));
+        folder.write("\\data\\比赛信息.ini", "[" + name + "]\r\nk=v\r\n");
+        QCOMPARE(read_setting(platform::from_gbk(name), u"k"), QByteArray("v"));
+    }
+
+    void writing_a_setting_changes_only_its_line()
+    {
+        ContestFolder folder;
+        const QByteArray before = folder.read("\\data\\比赛信息.ini");
+        QVERIFY(write_setting(ContestSettings::contest_name, gbk("新的比赛")));
+        QByteArray expected = before;
+        expected.replace(gbk("比赛名称=安全生产知识竞赛"), gbk("比赛名称=新的比赛"));
+        QCOMPARE(folder.read("\\data\\比赛信息.ini"), expected);
+        QCOMPARE(read_setting(ContestSettings::contest_name), gbk("新的比赛"));
+    }
+
+    void writing_the_panel_settings_keeps_the_skin()
+    {
+        ContestFolder folder;
+        const SettingKey panel[] = {
+            ContestSettings::contest_name, ContestSettings::organizer,
+            ContestSettings::title_font_size, ContestSettings::subtitle_font_size,
+            ContestSettings::rules_font_size, ContestSettings::question_font_size,
+            ContestSettings::answer_font_size, ContestSettings::risk_points_1,
+            ContestSettings::risk_points_2, ContestSettings::risk_points_3,
+            ContestSettings::bar_width, ContestSettings::bar_label_font_size,
+            ContestSettings::custom_button_1, ContestSettings::custom_button_2};
+        for (const SettingKey& key : panel)
+            QVERIFY(write_setting(key, read_setting(key) + "0"));
+        QCOMPARE(read_setting(ContestSettings::skin), gbk("默认"));
+        QCOMPARE(read_setting(ContestSettings::bar_width), QByteArray("600"));
+        const QByteArray file = folder.read("\\data\\比赛信息.ini");
+        QVERIFY(!file.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(file.count("\n"), file.count("\r\n"));
+        QCOMPARE(file.count('['), 5);
+    }
+
+    void missing_keys_and_sections_are_added()
+    {
+        ContestFolder folder(false);
+        QVERIFY(QDir().mkpath(folder.path("\\data")));
+        QVERIFY(write_setting(ContestSettings::contest_name, gbk("甲")));  // no file yet
+        QCOMPARE(folder.read("\\data\\比赛信息.ini"), gbk("[比赛信息]\r\n比赛名称=甲\r\n"));
+
+        // A key goes to the end of its own section, before the next one.
+        folder.write("\\data\\比赛信息.ini", gbk("[比赛信息]\r\n比赛名称=甲\r\n\r\n[字号]\r\n主标题字号=36"));
+        QVERIFY(write_setting(ContestSettings::organizer, gbk("乙")));
+        QVERIFY(write_setting(ContestSettings::subtitle_font_size, "24"));
+        QVERIFY(write_setting(ContestSettings::bar_width, "60"));
+        QCOMPARE(folder.read("\\data\\比赛信息.ini"),
+                 gbk("[比赛信息]\r\n比赛名称=甲\r\n主办单位=乙\r\n\r\n[字号]\r\n主标题字号=36\r\n"
+                     "副标题字号=24\r\n[柱宽]\r\n柱宽=60\r\n"));
+    }
+
+    void a_setting_value_stays_on_one_line()
+    {
+        ContestFolder folder;
+        QVERIFY(write_setting(ContestSettings::contest_name, "a\r\n[x]\nb"));
+        QCOMPARE(read_setting(ContestSettings::contest_name), QByteArray("a  [x] b"));
+        QCOMPARE(read_setting(ContestSettings::skin), gbk("默认"));
+    }
+
+    void an_unreadable_settings_file_is_not_overwritten()
+    {
+        ContestFolder folder(false);
+        QVERIFY(QDir().mkpath(folder.path("\\data\\比赛信息.ini")));
+        QVERIFY(!write_setting(ContestSettings::contest_name, "x"));
+        QVERIFY(QFileInfo(folder.path("\\data\\比赛信息.ini")).isDir());
+    }
+
+    void paths_use_their_base_folder()
+    {
+        ContestFolder folder(false);
+        folder.fakes().program_folder = "/program";
+        folder.fakes().current_folder = "/current";
+        QCOMPARE(contest_path(Base::program_folder, paths::rules), QString("/program/data/比赛规则.txt"));
+        QCOMPARE(contest_path(Base::current_directory, paths::roster), QString("/current/data/选手.txt"));
+        QCOMPARE(skin_picture_path(skin_folder(gbk("蓝色")), paths::cover_picture),
+                 QString("/current/skin/蓝色/比赛封面.jpg"));
+        QCOMPARE(skin_folder(gbk("蓝色")), gbk("\\skin\\蓝色\\"));
+        QCOMPARE(photo_path(gbk("张三.jpg")), QString("/current/选手照片/张三.jpg"));
+        // The base is asked for at every access.
+        folder.fakes().current_folder = "/elsewhere";
+        QCOMPARE(photo_path("a.jpg"), QString("/elsewhere/选手照片/a.jpg"));
+        // A name whose second GBK byte is that of "\" is not a separator.
+        QCOMPARE(photo_path(QByteArray("\x81\x5C.jpg")),
+                 "/elsewhere/选手照片/" + platform::from_gbk("\x81\x5C") + ".jpg");
+    }
+
+    void names_reaching_outside_their_folder_read_as_missing_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("parent") << QByteArray("..");
+        QTest::newRow("self") << QByteArray(".");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("absolute") << QByteArray("/etc/passwd");
+        QTest::newRow("backslash") << QByteArray("..\\data\\x.jpg");
+        QTest::newRow("slash inside") << QByteArray("sub/x.jpg");
+    }
+    void names_reaching_outside_their_folder_read_as_missing()
+    {
+        QFETCH(QByteArray, name);
+        ContestFolder folder;
+        QCOMPARE(photo_path(name), QString());
+        QCOMPARE(skin_picture_path(skin_folder(name), paths::cover_picture), QString());
+        QCOMPARE(read_file(photo_path(name)).state, FileState::missing);
+    }
+
+    void contest_state_lists_and_release()
+    {
+        testing::reset_contest_state();
+        QCOMPARE(state.player_count, 0);
+        QVERIFY(state.question_lines.isEmpty());
+        set_player_lines({"a", "b", "c"});
+        QCOMPARE(state.player_count, 3);
+        state.skin_dir = "x";
+        state.draw_pool = {"1"};
+        state.question_points = 5;
+        release_contest_state();
+        QVERIFY(state.skin_dir.isEmpty());
+        QVERIFY(state.player_lines.isEmpty() && state.draw_pool.isEmpty());
+        QCOMPARE(state.player_count, 0);
+        // Integers other than the count are left as they were.
+        QCOMPARE(state.question_points, 5);
+    }
+};
+
+QTEST_MAIN(ContestFilesTest)
+#include "test_contest_files.moc"
