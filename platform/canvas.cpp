@@ -3,7 +3,6 @@
 #include "colour.h"
 
 #include <QPainter>
-#include <QResizeEvent>
 #include <algorithm>
 #include <cstdlib>
 
@@ -22,9 +21,27 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent)
 void Canvas::set_background_colour(int bgr)
 {
     background_ = bgr;
-    if (!image_.isNull())
-        image_.fill(colour_from_bgr(bgr));
+    fitted_image().fill(colour_from_bgr(bgr));
     update();
+}
+
+QImage& Canvas::fitted_image()
+{
+    if (image_.size() != size()) {
+        QImage fitted(size(), QImage::Format_RGB32);
+        fitted.fill(colour_from_bgr(background_));
+        if (!image_.isNull()) {
+            QPainter painter(&fitted);
+            painter.drawImage(0, 0, image_);
+        }
+        image_ = fitted;
+    }
+    return image_;
+}
+
+const QImage& Canvas::drawing()
+{
+    return fitted_image();
 }
 
 void Canvas::set_pen(int kind, int width, int bgr)
@@ -52,7 +69,7 @@ void Canvas::fill_rectangle(int x1, int y1, int x2, int y2)
     const QRect area(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
     if (area.isEmpty())
         return;
-    QPainter painter(&image_);
+    QPainter painter(&fitted_image());
     if (brush_kind_ != NoBrush)
         painter.fillRect(area, colour_from_bgr(brush_colour_));
     if (pen_kind_ != NoPen) {
@@ -71,7 +88,7 @@ void Canvas::draw_text(int x, int y, const Text& text)
 {
     if (font_size_ <= 0)
         return;
-    QPainter painter(&image_);
+    QPainter painter(&fitted_image());
     QFont font(face_);
     font.setPixelSize(std::min(font_size_, 1000));
     font.setBold(bold_);
@@ -85,20 +102,7 @@ void Canvas::draw_text(int x, int y, const Text& text)
 void Canvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, image_);
-}
-
-void Canvas::resizeEvent(QResizeEvent* event)
-{
-    // Keep what was drawn where it lies; new area gets the background.
-    QImage grown(event->size(), QImage::Format_RGB32);
-    grown.fill(colour_from_bgr(background_));
-    if (!image_.isNull()) {
-        QPainter painter(&grown);
-        painter.drawImage(0, 0, image_);
-    }
-    image_ = grown;
-    QWidget::resizeEvent(event);
+    painter.drawImage(0, 0, fitted_image());
 }
 
 }  // namespace platform

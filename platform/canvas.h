@@ -35,13 +35,16 @@ public:
     void draw_text(int x, int y, const Text& text);
 
     // What the canvas shows.
-    const QImage& drawing() const { return image_; }
+    const QImage& drawing();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Brings the drawing to the canvas's size: what was drawn stays where
+    // it lies, new area gets the background colour.
+    QImage& fitted_image();
+
     QImage image_;
     int background_ = 0xFFFFFF;
     int pen_kind_ = SolidPen;

@@ -76,12 +76,16 @@ void ListBox::set_background_colour(int bgr)
 
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
+    // A click beside the items keeps the selection as it is.
+    if (!itemAt(event->position().toPoint())) {
+        event->accept();
+        return;
+    }
     reported_ = false;
     QListWidget::mousePressEvent(event);
     // A click on the item that is already selected changes no row but is a
     // pick all the same.
-    if (!reported_ && event->button() == Qt::LeftButton && itemAt(event->position().toPoint())
-        && selection() >= 0)
+    if (!reported_ && event->button() == Qt::LeftButton && selection() >= 0)
         emit picked();
     reported_ = false;
 }

@@ -12,6 +12,11 @@ namespace {
 // make the window build glyphs of absurd size.
 constexpr int kLargestDrawnSize = 1000;
 
+// From this size up the font engine draws glyphs as outlines and a face
+// without a bold cut loses its made-up boldness; such text is thickened by
+// drawing it again slightly shifted.
+constexpr int kOutlineSize = 64;
+
 }  // namespace
 
 TransparentLabel::TransparentLabel(QWidget* parent) : QWidget(parent) {}
@@ -94,7 +99,11 @@ void TransparentLabel::paintEvent(QPaintEvent*)
                 | (vertical_ == Top ? Qt::AlignTop : Qt::AlignVCenter);
     if (wrap_)
         flags |= Qt::TextWordWrap;
-    painter.drawText(rect(), flags, shown_);
+    const int pixels = painter.font().pixelSize();
+    const int thickening = bold_ && pixels > kOutlineSize ? pixels / 24 : 0;
+    for (int dy = 0; dy <= thickening / 2; ++dy)
+        for (int dx = 0; dx <= thickening; ++dx)
+            painter.drawText(rect().translated(dx, dy), flags, shown_);
 }
 
 }  // namespace platform

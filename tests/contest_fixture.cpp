@@ -92,6 +92,7 @@ Console::Console(ContestFolder&)
 {
     reset_contest_state();
     window_ = std::make_unique<console::MainWindow>();
+    window_->show();
 }
 
 Console::~Console()

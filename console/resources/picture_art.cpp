@@ -588,19 +588,11 @@ QImage overview(const Palette& palette)
     p.fillRect(photo, mix(palette.soft, QColor(200, 200, 200), 0.5));
     paint_silhouette(p, photo, with_alpha(palette.accent, 60), with_alpha(palette.accent, 90));
 
-    // The number disc (x461,y218 w113,h113) on a ribbon that carries its caption.
+    // The number disc (x461,y218 w113,h113) with its caption above it; the
+    // score plate, when shown, lies to its right (x611..969, y164..356).
     const QPointF centre(517.5, 274.5);
-    const QRectF ribbon(centre.x(), centre.y() - 21, 972 - centre.x(), 42);
-    paint_shadow(p, ribbon, 21, 3);
-    QLinearGradient ribbon_fill(ribbon.topLeft(), ribbon.topRight());
-    ribbon_fill.setColorAt(0, palette.deep);
-    ribbon_fill.setColorAt(1, palette.accent);
-    p.setPen(QPen(palette.trim, 2));
-    p.setBrush(ribbon_fill);
-    p.drawRoundedRect(ribbon, 21, 21);
-    draw_text(p, QRectF(600, ribbon.top(), 80, ribbon.height()), QStringLiteral("编号"),
-              ui_font(22, true), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
-    paint_rule(p, QPointF(690, centre.y()), QPointF(940, centre.y()), palette.trim);
+    draw_text(p, QRectF(441, 160, 153, 40), QStringLiteral("编号"), ui_font(24, true),
+              palette.deep, Qt::AlignHCenter | Qt::AlignVCenter);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 40));
     p.drawEllipse(centre + QPointF(0, 4), 70, 70);
@@ -653,7 +645,7 @@ QImage answering(const Palette& palette)
     };
     for (const Box& box : boxes) {
         const QRectF area = box.vertical ? box.text.adjusted(-5, -5, 5, 5)
-                                         : box.text.adjusted(-5, -2, 5, 2);
+                                         : box.text.adjusted(-5, -3, 5, 3);
         const bool score = box.caption == QStringLiteral("得分");
         paint_box(p, area, score ? mix(palette.paper, palette.trim, 0.22) : palette.paper,
                   palette);
@@ -985,14 +977,69 @@ QImage point_selection()
     return image;
 }
 
+namespace {
+
+// JPEG keeps colour (chroma) at half resolution in blocks 16 pixels tall.
+// The band's last rows share the beige ground's chroma and differ only in
+// brightness, so the block straddling the band's lower edge holds a single
+// chroma value and the ground below the band is stored exactly.
+constexpr int kJpegChromaBlock = 16;
+
+double chroma_blue(const QColor& c)
+{
+    return -0.168736 * c.red() - 0.331264 * c.green() + 0.5 * c.blue() + 128;
+}
+
+double chroma_red(const QColor& c)
+{
+    return 0.5 * c.red() - 0.418688 * c.green() - 0.081312 * c.blue() + 128;
+}
+
+// The colour of the given brightness (luma 0..255) closest to the chroma
+// with which JPEG stores the ground.
+QColor shade_of_ground(int luma)
+{
+    const double cb = std::round(chroma_blue(kSettingsGround));
+    const double cr = std::round(chroma_red(kSettingsGround));
+    const auto channel = [](double v) { return std::clamp(int(std::lround(v)), 0, 255); };
+    const QColor guess(channel(luma + 1.402 * (cr - 128)),
+                       channel(luma - 0.344136 * (cb - 128) - 0.714136 * (cr - 128)),
+                       channel(luma + 1.772 * (cb - 128)));
+    QColor best = guess;
+    double best_error = 1e9;
+    for (int dr = -1; dr <= 1; ++dr)
+        for (int dg = -1; dg <= 1; ++dg)
+            for (int db = -1; db <= 1; ++db) {
+                const QColor c(std::clamp(guess.red() + dr, 0, 255),
+                               std::clamp(guess.green() + dg, 0, 255),
+                               std::clamp(guess.blue() + db, 0, 255));
+                const double error = std::max(std::abs(chroma_blue(c) - cb),
+                                              std::abs(chroma_red(c) - cr));
+                if (error < best_error) {
+                    best_error = error;
+                    best = c;
+                }
+            }
+    return best;
+}
+
+}  // namespace
+
 QImage settings_panel()
 {
     QImage image = blank(kScreenWidth, kScreenHeight, kSettingsGround);
     QPainter p(&image);
     prepare(p);
-    const QRect band(0, 0, kScreenWidth, kSettingsBandHeight);
+    // The green part ends on a chroma block boundary; the rows below it, down
+    // to the band's edge, are a shadow in the ground's own chroma.
+    const int green_height = kSettingsBandHeight / kJpegChromaBlock * kJpegChromaBlock;
+    for (int y = green_height; y < kSettingsBandHeight; ++y) {
+        const qreal t = qreal(y - green_height + 1) / (kSettingsBandHeight - green_height + 1);
+        p.fillRect(QRect(0, y, kScreenWidth, 1), shade_of_ground(int(70 + 150 * t)));
+    }
+    const QRect band(0, 0, kScreenWidth, green_height);
     p.setClipRect(band);
-    QLinearGradient green(0, 0, 0, kSettingsBandHeight);
+    QLinearGradient green(0, 0, 0, green_height);
     green.setColorAt(0, QColor(46, 150, 70));
     green.setColorAt(1, QColor(20, 100, 42));
     p.fillRect(band, green);
@@ -1001,13 +1048,13 @@ QImage settings_panel()
     for (int i = 0; i < 7; ++i) {
         const qreal x = 560 + i * 52;
         QPolygonF bar;
-        bar << QPointF(x, kSettingsBandHeight) << QPointF(x + 26, kSettingsBandHeight)
+        bar << QPointF(x, green_height) << QPointF(x + 26, green_height)
             << QPointF(x + 86, 0) << QPointF(x + 60, 0);
         p.setBrush(QColor(255, 255, 255, 10 + (i % 3) * 6));
         p.drawPolygon(bar);
     }
-    p.fillRect(QRect(0, 0, kScreenWidth, kSettingsBandHeight / 2), QColor(255, 255, 255, 14));
-    p.fillRect(QRect(0, kSettingsBandHeight - 4, kScreenWidth, 4), QColor(14, 74, 30));
+    p.fillRect(QRect(0, 0, kScreenWidth, green_height / 2), QColor(255, 255, 255, 14));
+    p.fillRect(QRect(0, green_height - 3, kScreenWidth, 3), QColor(14, 74, 30));
 
     // The logo tile: an open book under a star.
     const QRectF tile(22, 18, 84, 84);
@@ -1064,7 +1111,7 @@ QImage player_photo(const QString& number, const QString& name, int index)
     halo.setColorAt(0, QColor(255, 255, 255, 110));
     halo.setColorAt(1, QColor(255, 255, 255, 0));
     p.fillRect(image.rect(), halo);
-    paint_silhouette(p, QRectF(0, 20, kWidth, 330), QColor::fromHsv(hue, 150, 90),
+    paint_silhouette(p, QRectF(0, 26, kWidth, 390), QColor::fromHsv(hue, 150, 90),
                      QColor(255, 255, 255, 120));
 
     const QRectF strip(0, 336, kWidth, 64);
@@ -1073,7 +1120,7 @@ QImage player_photo(const QString& number, const QString& name, int index)
     const QString caption = number.isEmpty() ? name
                                              : QStringLiteral("%1号  %2").arg(number, name);
     draw_text(p, strip.adjusted(10, 3, -10, 0), caption,
-              fitted(ui_font(28, true), caption, strip.width() - 20), Qt::white);
+              fitted(ui_font(28, true), caption, strip.width() - 40), Qt::white);
     return image;
 }
 

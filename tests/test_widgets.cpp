@@ -1,0 +1,316 @@
+// The window's control kinds and the platform services, on their own.
+
+#include "platform/canvas.h"
+#include "platform/colour.h"
+#include "platform/edit_box.h"
+#include "platform/fake_services.h"
+#include "platform/list_box.h"
+#include "platform/picture_box.h"
+#include "platform/services.h"
+#include "platform/timer.h"
+#include "platform/transparent_label.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace platform;
+
+namespace {
+
+QByteArray jpeg_of(const QSize& size, const QColor& colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+bool near(const QColor& a, const QColor& b, int tolerance = 12)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+           && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+}  // namespace
+
+class WidgetsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picture_box_shows_a_picture_stretched_or_nothing()
+    {
+        QWidget parent;
+        parent.resize(200, 100);
+        PictureBox box(&parent);
+        box.setGeometry(0, 0, 200, 100);
+        box.set_picture(jpeg_of({20, 10}, Qt::blue));
+        QCOMPARE(box.picture().size(), QSize(20, 10));
+        QVERIFY(near(box.grab().toImage().pixelColor(190, 90), Qt::blue));
+
+        for (const QByteArray& bytes : {QByteArray(), QByteArray("not a picture"),
+                                        jpeg_of({20, 10}, Qt::red).left(40)}) {
+            box.set_picture(bytes);
+            QCOMPARE(box.picture_bytes(), bytes);
+            QVERIFY(box.picture().isNull());
+            QVERIFY(!box.grab().isNull());  // paints a blank box
+        }
+    }
+
+    void picture_box_reports_a_double_click()
+    {
+        PictureBox box;
+        box.resize(50, 50);
+        QSignalSpy spy(&box, &PictureBox::double_clicked);
+        QTest::mouseDClick(&box, Qt::LeftButton, Qt::NoModifier, {10, 10});
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void transparent_label_keeps_its_bytes_and_shows_what_lies_beneath()
+    {
+        QWidget parent;
+        parent.resize(100, 40);
+        parent.setAutoFillBackground(true);
+        QPalette pal = parent.palette();
+        pal.setColor(QPalette::Window, Qt::yellow);
+        parent.setPalette(pal);
+        TransparentLabel label(&parent);
+        label.setGeometry(0, 0, 100, 40);
+        const QByteArray odd("A\xFF\x80\x81", 4);
+        label.set_text(odd);
+        QCOMPARE(label.text(), odd);
+        label.set_text(QByteArray("\xB1\xC8\xC8\xFC\r\n\xB7\xD6"));  // 比赛 CR LF 分
+        QCOMPARE(label.shown_text(), QStringLiteral("比赛\n分"));
+        label.set_font_size(12);
+        label.set_horizontal_alignment(TransparentLabel::Left);
+        label.set_vertical_alignment(TransparentLabel::Top);
+        // Away from the text the parent's colour shows through.
+        QCOMPARE(parent.grab().toImage().pixelColor(95, 35), QColor(Qt::yellow));
+
+        // Alignment flags: 0 is left/top, anything else centred.
+        label.set_horizontal_alignment(7);
+        QCOMPARE(label.horizontal_alignment(), 1);
+        label.set_vertical_alignment(0);
+        QCOMPARE(label.vertical_alignment(), 0);
+    }
+
+    void transparent_label_survives_odd_font_sizes()
+    {
+        TransparentLabel label;
+        label.resize(100, 40);
+        label.set_text("12");
+        for (int size : {0, -5, 1, 100000, INT_MAX, INT_MIN}) {
+            label.set_font_size(size);
+            QCOMPARE(label.font_size(), size);
+            QVERIFY(!label.grab().isNull());
+        }
+    }
+
+    void list_box_reports_only_the_operators_picks()
+    {
+        ListBox list;
+        list.resize(150, 120);
+        list.show();
+        QSignalSpy picks(&list, &ListBox::picked);
+        list.add_item(QByteArray("a\xFF", 2));
+        list.add_item("b");
+        list.add_item("c");
+        QCOMPARE(list.item_text(0), QByteArray("a\xFF", 2));
+        QCOMPARE(list.item_text(9), QByteArray());
+        QCOMPARE(list.selection(), -1);
+
+        list.set_selection(1);
+        QCOMPARE(list.selection(), 1);
+        list.set_selection(5);
+        QCOMPARE(list.selection(), -1);
+        list.set_selection(2);
+        list.delete_item(0);
+        list.clear_items();
+        QCOMPARE(picks.count(), 0);
+
+        for (const char* t : {"a", "b", "c"})
+            list.add_item(t);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+        QCOMPARE(picks.count(), 1);
+        QCOMPARE(list.selection(), 1);
+        // The same item clicked again is a pick too.
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+        QCOMPARE(picks.count(), 2);
+        // A click below the items picks nothing.
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, {5, 110});
+        QCOMPARE(picks.count(), 2);
+        QCOMPARE(list.selection(), 1);
+        // The keyboard picks the next item.
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(list.selection(), 2);
+        QCOMPARE(picks.count(), 3);
+    }
+
+    void list_box_background_colour()
+    {
+        ListBox list;
+        list.set_background_colour(255);
+        QCOMPARE(list.background_colour(), 255);
+        QCOMPARE(list.palette().color(QPalette::Base), QColor(255, 0, 0));
+        list.set_background_colour(0xFFFFFF);
+        QCOMPARE(list.palette().color(QPalette::Base), QColor(Qt::white));
+    }
+
+    void canvas_draws_rectangles_and_keeps_them()
+    {
+        QWidget parent;
+        parent.resize(120, 120);
+        Canvas canvas(&parent);
+        canvas.setGeometry(0, 0, 100, 80);
+        canvas.set_background_colour(bgr(243, 242, 214));
+        QCOMPARE(canvas.drawing().pixelColor(50, 40), QColor(243, 242, 214));
+
+        canvas.set_pen(Canvas::SolidPen, 1, bgr(255, 51, 0));
+        canvas.set_brush(Canvas::SolidBrush, bgr(255, 51, 0));
+        canvas.fill_rectangle(10, 20, 30, 80);
+        const QImage drawn = canvas.drawing();
+        QCOMPARE(drawn.pixelColor(10, 20), QColor(255, 51, 0));
+        QCOMPARE(drawn.pixelColor(29, 79), QColor(255, 51, 0));
+        QCOMPARE(drawn.pixelColor(30, 50), QColor(243, 242, 214));  // the far corner is excluded
+        QCOMPARE(drawn.pixelColor(20, 19), QColor(243, 242, 214));
+
+        // Corners given the other way round draw the same area; no width, nothing.
+        canvas.set_brush(Canvas::SolidBrush, bgr(0, 0, 255));
+        canvas.set_pen(Canvas::SolidPen, 1, bgr(0, 0, 255));
+        canvas.fill_rectangle(60, 70, 50, 60);
+        QCOMPARE(canvas.drawing().pixelColor(55, 65), QColor(0, 0, 255));
+        canvas.fill_rectangle(70, 10, 70, 60);
+        QCOMPARE(canvas.drawing().pixelColor(70, 30), QColor(243, 242, 214));
+
+        // Covered, hidden and shown again, the drawing is still there.
+        QWidget cover(&parent);
+        cover.setGeometry(0, 0, 120, 120);
+        cover.raise();
+        canvas.hide();
+        canvas.show();
+        canvas.raise();
+        QCOMPARE(canvas.grab().toImage().pixelColor(15, 50), QColor(255, 51, 0));
+    }
+
+    void canvas_draws_text_at_its_top_left_corner()
+    {
+        Canvas canvas;
+        canvas.resize(200, 100);
+        canvas.set_background_colour(bgr(51, 179, 2));
+        canvas.set_font_face(QStringLiteral("微软雅黑"));
+        canvas.set_font_bold(true);
+        canvas.set_font_size(20);
+        canvas.set_text_colour(bgr(255, 255, 255));
+        canvas.draw_text(50, 20, "\xB1\xC8\xC8\xFC");  // 比赛
+        const QImage image = canvas.drawing();
+        auto white_in = [&](const QRect& area) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (image.pixelColor(x, y).lightness() > 200)
+                        return true;
+            return false;
+        };
+        QVERIFY(white_in({50, 20, 45, 26}));
+        QVERIFY(!white_in({0, 0, 49, 100}));
+        QVERIFY(!white_in({50, 0, 150, 19}));
+        canvas.set_font_size(0);
+        canvas.draw_text(0, 0, "x");  // a size of 0 draws nothing and does not fail
+    }
+
+    void timer_period_zero_means_stopped()
+    {
+        Timer timer;
+        QSignalSpy ticks(&timer, &Timer::tick);
+        QCOMPARE(timer.period(), 0);
+        timer.set_period(5);
+        QCOMPARE(timer.period(), 5);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 1, 2000);
+        timer.set_period(0);
+        ticks.clear();
+        QTest::qWait(30);
+        QCOMPARE(ticks.count(), 0);
+        timer.set_period(-3);
+        QCOMPARE(timer.period(), 0);
+    }
+
+    void edit_box_gives_back_unchanged_bytes()
+    {
+        EditBox box;
+        const QByteArray odd("9\xFF", 2);
+        box.set_text(odd);
+        QCOMPARE(box.text_bytes(), std::optional<QByteArray>(odd));
+        box.setText(QStringLiteral("比赛"));
+        QCOMPARE(box.text_bytes(), std::optional<QByteArray>("\xB1\xC8\xC8\xFC"));
+        box.setText(QString::fromUtf8("\xF0\x9F\x98\x80"));
+        QCOMPARE(box.text_bytes(), std::nullopt);
+    }
+
+    void fakes_record_every_call_in_order()
+    {
+        FakeServices fakes("/p", "/c");
+        fakes.random_values = {7, -3};
+        play_sound("/c/sounds/notice.wav");
+        pause_ms(200);
+        reseed_random();
+        QCOMPARE(random_in_range(1, 5), 5);   // 7 clamped to the range
+        QCOMPARE(random_in_range(1, 5), 1);   // -3 clamped
+        QCOMPARE(random_in_range(2, 4), 2);   // none left: the low end
+        show_message("请先选择分组再抽题！", "提示");
+        QVERIFY(open_document("/p/data/选手.txt"));
+        QCOMPARE(program_folder(), QStringLiteral("/p"));
+        QCOMPARE(current_folder(), QStringLiteral("/c"));
+        QCOMPARE(fakes.calls,
+                 (QStringList{"sound /c/sounds/notice.wav", "pause 200", "reseed", "random 1 5 -> 5",
+                              "random 1 5 -> 1", "random 2 4 -> 2", "message 提示: 请先选择分组再抽题！",
+                              "open /p/data/选手.txt"}));
+    }
+
+    void real_random_draws_stay_in_range()
+    {
+        use_real_services();
+        reseed_random();
+        QSet<int> seen;
+        for (int i = 0; i < 200; ++i) {
+            const int r = random_in_range(1, 3);
+            QVERIFY(r >= 1 && r <= 3);
+            seen.insert(r);
+        }
+        QCOMPARE(seen.size(), 3);
+        QCOMPARE(random_in_range(4, 4), 4);
+        QCOMPARE(random_in_range(INT_MIN, INT_MAX) >= INT_MIN, true);
+    }
+
+    // The real pause lets the window repaint while it waits.
+    void real_pause_waits_and_repaints()
+    {
+        use_real_services();
+        struct Counting : QWidget {
+            int paints = 0;
+            void paintEvent(QPaintEvent*) override { ++paints; }
+        } widget;
+        widget.resize(50, 50);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        const int before = widget.paints;
+        widget.update();
+        QElapsedTimer clock;
+        clock.start();
+        pause_ms(60);
+        QVERIFY(clock.elapsed() >= 55);
+        QVERIFY(widget.paints > before);
+    }
+
+    void real_sound_of_a_missing_file_is_silent()
+    {
+        use_real_services();
+        play_sound(QStringLiteral("/nonexistent/sounds/notice.wav"));
+    }
+};
+
+QTEST_MAIN(WidgetsTest)
+#include "test_widgets.moc"
