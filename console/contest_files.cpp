@@ -90,21 +90,42 @@ Text read_text(const QString& path)
     return read_file(path).bytes;
 }
 
+namespace {
+
+// Where one line of a text lies: its content, without the line end, and
+// the start of the next line.
+struct LineSpan {
+    qsizetype begin;
+    qsizetype end;
+    qsizetype next;
+};
+
+// The lines of a text, each ended by CR LF or a lone LF; the line end after
+// the last line opens no further line.
+QList<LineSpan> line_spans(const QByteArray& text)
+{
+    QList<LineSpan> lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype lf = text.indexOf('\n', start);
+        if (lf < 0) {
+            lines.append({start, text.size(), text.size()});
+            break;
+        }
+        const qsizetype end = lf > start && text.at(lf - 1) == '\r' ? lf - 1 : lf;
+        lines.append({start, end, lf + 1});
+        start = lf + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
 TextLines split_lines(const Text& text)
 {
     TextLines lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        const qsizetype next = end < 0 ? text.size() : end + 1;
-        if (end < 0)
-            end = text.size();
-        qsizetype content_end = end;
-        if (end < text.size() && content_end > start && text.at(content_end - 1) == '\r')
-            --content_end;
-        lines.append(text.mid(start, content_end - start));
-        start = next;
-    }
+    for (const LineSpan& line : line_spans(text))
+        lines.append(text.mid(line.begin, line.end - line.begin));
     return lines;
 }
 
@@ -213,32 +234,6 @@ Text trimmed_blanks(const Text& text)
     return text.mid(from, to - from);
 }
 
-// One line of the settings file: where its content lies in the file and
-// where the next line begins.
-struct IniLine {
-    qsizetype begin;
-    qsizetype end;   // end of the content, before CR LF
-    qsizetype next;  // start of the following line
-};
-
-QList<IniLine> ini_lines(const QByteArray& file)
-{
-    QList<IniLine> lines;
-    qsizetype start = 0;
-    while (start < file.size()) {
-        qsizetype end = file.indexOf('\n', start);
-        const qsizetype next = end < 0 ? file.size() : end + 1;
-        if (end < 0)
-            end = file.size();
-        qsizetype content_end = end;
-        if (content_end > start && file.at(content_end - 1) == '\r')
-            --content_end;
-        lines.append({start, content_end, next});
-        start = next;
-    }
-    return lines;
-}
-
 // The section a header line names, if the line is a header: "[name]", the
 // closing bracket being the first that is not the second byte of a GBK
 // character.
@@ -268,7 +263,7 @@ struct IniPlace {
     Text value;
 };
 
-IniPlace find_setting(const QByteArray& file, const QList<IniLine>& lines, const Text& section,
+IniPlace find_setting(const QByteArray& file, const QList<LineSpan>& lines, const Text& section,
                       const Text& key)
 {
     IniPlace place;
@@ -313,7 +308,7 @@ const Text kLineEnd = "\r\n";
 Text read_setting(QStringView section, QStringView key)
 {
     const QByteArray file = read_text(contest_path(Base::current_directory, paths::settings));
-    return find_setting(file, ini_lines(file), gbk(section), gbk(key)).value;
+    return find_setting(file, line_spans(file), gbk(section), gbk(key)).value;
 }
 
 bool write_setting(QStringView section, QStringView key, const Text& value)
@@ -328,14 +323,14 @@ bool write_setting(QStringView section, QStringView key, const Text& value)
 
     const Text section_bytes = gbk(section);
     const Text key_bytes = gbk(key);
-    const QList<IniLine> lines = ini_lines(file);
+    const QList<LineSpan> lines = line_spans(file);
     const IniPlace place = find_setting(file, lines, section_bytes, key_bytes);
     const Text entry = key_bytes + '=' + one_line;
 
     if (place.key_line >= 0) {
         file.replace(place.value_begin, lines[place.key_line].end - place.value_begin, one_line);
     } else if (place.section_header >= 0) {
-        const IniLine& after = lines[place.section_last_line];
+        const LineSpan& after = lines[place.section_last_line];
         if (after.next == after.end)  // the last line of the file has no line end
             file.insert(after.end, kLineEnd + entry);
         else

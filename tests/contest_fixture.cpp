@@ -19,6 +19,14 @@ QByteArray gbk(const QString& text)
     return *bytes;
 }
 
+QList<QByteArray> gbk_texts(const QStringList& texts)
+{
+    QList<QByteArray> result;
+    for (const QString& text : texts)
+        result << gbk(text);
+    return result;
+}
+
 QByteArray gbk_lines(const QStringList& lines)
 {
     return gbk(lines.join(QStringLiteral("\r\n")));

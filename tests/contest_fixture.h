@@ -18,6 +18,8 @@ namespace testing {
 // with no line end after the last line.
 QByteArray gbk_lines(const QStringList& lines);
 QByteArray gbk(const QString& text);
+// Each text as GBK bytes.
+QList<QByteArray> gbk_texts(const QStringList& texts);
 
 class ContestFolder {
 public:

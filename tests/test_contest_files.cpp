@@ -17,19 +17,7 @@ using namespace console;
 using testing::ContestFolder;
 using testing::gbk;
 using testing::gbk_lines;
-
-
-namespace {
-
-QList<QByteArray> texts(const QStringList& unicode)
-{
-    QList<QByteArray> result;
-    for (const QString& s : unicode)
-        result << gbk(s);
-    return result;
-}
-
-}  // namespace
+using testing::gbk_texts;
 
 class ContestFilesTest : public QObject {
     Q_OBJECT
@@ -55,7 +43,7 @@ private slots:
     {
         QFETCH(QString, line);
         QFETCH(QStringList, expected);
-        QCOMPARE(split_fields(gbk(line)), texts(expected));
+        QCOMPARE(split_fields(gbk(line)), gbk_texts(expected));
     }
 
     void a_missing_field_reads_as_empty()

@@ -19,20 +19,13 @@
 
 using console::state;
 using testing::gbk;
+using testing::gbk_texts;
 
 namespace {
 
 const QString kBank = QStringLiteral("\\data\\题库.txt");
 const QString kGroupList = QStringLiteral("列表框题组");
 const QString kDrawButton = QStringLiteral("按钮19");
-
-QList<QByteArray> texts(const QStringList& unicode)
-{
-    QList<QByteArray> result;
-    for (const QString& s : unicode)
-        result << gbk(s);
-    return result;
-}
 
 // A complete question line of eight fields.
 QString question(int number, const QString& group, const QString& points = QStringLiteral("10"),
@@ -88,7 +81,7 @@ QList<QByteArray> list_items(platform::ListBox* list)
 // Removes every line of the given groups from the bank in memory.
 void drop_groups_from_memory(const QStringList& groups)
 {
-    const QList<QByteArray> gone = texts(groups);
+    const QList<QByteArray> gone = gbk_texts(groups);
     state.question_lines.removeIf(
         [&](const QByteArray& line) { return gone.contains(group_of(line)); });
 }
@@ -157,7 +150,7 @@ private slots:
         QWidget* w = &console.window();
 
         testing::click(w, QStringLiteral("按钮5"));
-        QCOMPARE(list_items(group_list(w)), texts(expected));
+        QCOMPARE(list_items(group_list(w)), gbk_texts(expected));
         // Nothing was selected before the refill, so nothing is selected after
         // it: the first item is only selected on the way.
         QCOMPARE(group_list(w)->selection(), -1);
@@ -166,7 +159,7 @@ private slots:
 
         // A second refill of the same bank gives the same list, not doubled.
         testing::click(w, QStringLiteral("按钮5"));
-        QCOMPARE(list_items(group_list(w)), texts(expected));
+        QCOMPARE(list_items(group_list(w)), gbk_texts(expected));
     }
 
     void the_demo_bank_gives_its_three_groups()
@@ -190,7 +183,7 @@ private slots:
         testing::pick_item(w, kGroupList, 1);
 
         // The current question as a draw would have left it.
-        state.question_fields = texts({"99", "主观题", "抢答", "抢答题", "7", "8", "问", "答"});
+        state.question_fields = gbk_texts({"99", "主观题", "抢答", "抢答题", "7", "8", "问", "答"});
         state.question_number = gbk("99");
         state.question_kind = gbk("主观题");
         state.question_type = gbk("抢答");
@@ -207,7 +200,7 @@ private slots:
 
         QCOMPARE(group_list(w)->item_count(), 0);
         QCOMPARE(group_list(w)->selection(), -1);
-        QCOMPARE(state.question_fields, texts({"99", "主观题", "抢答", "抢答题", "7", "8", "问", "答"}));
+        QCOMPARE(state.question_fields, gbk_texts({"99", "主观题", "抢答", "抢答题", "7", "8", "问", "答"}));
         QCOMPARE(state.question_number, gbk("99"));
         QCOMPARE(state.question_kind, gbk("主观题"));
         QCOMPARE(state.question_type, gbk("抢答"));
@@ -269,7 +262,7 @@ private slots:
         QCOMPARE(state.time_left, expected_seconds);
         QCOMPARE(state.question_text, gbk("最后的问题"));
         QCOMPARE(state.answer_text, gbk("最后的答案"));
-        QCOMPARE(state.question_fields, texts(last.split('#')));
+        QCOMPARE(state.question_fields, gbk_texts(last.split('#')));
         // No label is written by the refill.
         for (const QString& name : kQuestionLabels) {
             QCOMPARE(testing::find<platform::TransparentLabel>(w, name)->text(), gbk("左" + name));
@@ -291,10 +284,10 @@ private slots:
         // The scan reads field 8 as the answer, not the rest of the line.
         QCOMPARE(state.answer_text, gbk("答二"));
         QCOMPARE(state.question_points, 20);
-        QCOMPARE(state.question_fields, texts(second.split('#')));
+        QCOMPARE(state.question_fields, gbk_texts(second.split('#')));
 
         testing::pick_item(w, kGroupList, 0);
-        QCOMPARE(state.draw_pool, texts({"1#客观题#单选题#G#10#30#问一#答一",
+        QCOMPARE(state.draw_pool, gbk_texts({"1#客观题#单选题#G#10#30#问一#答一",
                                          "2#主观题#简答题#G#20#40#问二#答二"}));
     }
 
@@ -334,10 +327,10 @@ private slots:
         testing::ContestFolder folder;
         testing::Console console(folder);
         QWidget* w = &console.window();
-        state.question_lines = texts(bank);
+        state.question_lines = gbk_texts(bank);
 
         testing::click(w, QStringLiteral("按钮5"));
-        QCOMPARE(list_items(group_list(w)), texts(groups));
+        QCOMPARE(list_items(group_list(w)), gbk_texts(groups));
         QCOMPARE(state.question_number, gbk(last_fields[0]));
         QCOMPARE(state.question_kind, gbk(last_fields[1]));
         QCOMPARE(state.question_type, gbk(last_fields[2]));
@@ -349,7 +342,7 @@ private slots:
 
         testing::pick_item(w, kGroupList, pick);
         QCOMPARE(state.selected_group, gbk(groups[pick]));
-        QCOMPARE(state.draw_pool, texts(pool));
+        QCOMPARE(state.draw_pool, gbk_texts(pool));
         QCOMPARE(draw_button(w)->text(), QStringLiteral("随机抽题"));
         QVERIFY(draw_button(w)->isEnabled());
     }
@@ -400,11 +393,11 @@ private slots:
         for (int i : lines)
             expected << bank[i];
         QCOMPARE(state.selected_group, gbk(group));
-        QCOMPARE(state.draw_pool, texts(expected));
+        QCOMPARE(state.draw_pool, gbk_texts(expected));
         QCOMPARE(draw_button(w)->text(), QStringLiteral("随机抽题"));
         QVERIFY(draw_button(w)->isEnabled());
         // The pick changes neither the bank nor the list.
-        QCOMPARE(state.question_lines, texts(bank));
+        QCOMPARE(state.question_lines, gbk_texts(bank));
         QCOMPARE(group_list(w)->selection(), pick);
     }
 
@@ -509,7 +502,7 @@ private slots:
         QSignalSpy picks(group_list(w), &platform::ListBox::picked);
         testing::click(w, QStringLiteral("按钮5"));
 
-        QCOMPARE(list_items(group_list(w)), texts(items));
+        QCOMPARE(list_items(group_list(w)), gbk_texts(items));
         QCOMPARE(group_list(w)->selection(), selection);
         QCOMPARE(picks.count(), 0);
         QCOMPARE(state.selected_group, group);
@@ -573,7 +566,7 @@ private slots:
         for (const QString& item : items)
             list.add_item(gbk(item));
         console::remove_duplicate_items(&list);
-        QCOMPARE(list_items(&list), texts(expected));
+        QCOMPARE(list_items(&list), gbk_texts(expected));
     }
 };
 
