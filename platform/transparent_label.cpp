@@ -16,6 +16,8 @@ constexpr int kLargestDrawnSize = 1000;
 // without a bold cut loses its made-up boldness; such text is thickened by
 // drawing it again slightly shifted.
 constexpr int kOutlineSize = 64;
+// Beyond this the shifted copies add nothing visible, only painting time.
+constexpr int kMostThickening = 8;
 
 }  // namespace
 
@@ -100,7 +102,8 @@ void TransparentLabel::paintEvent(QPaintEvent*)
     if (wrap_)
         flags |= Qt::TextWordWrap;
     const int pixels = painter.font().pixelSize();
-    const int thickening = bold_ && pixels > kOutlineSize ? pixels / 24 : 0;
+    const int thickening =
+        bold_ && pixels > kOutlineSize ? std::min(pixels / 24, kMostThickening) : 0;
     for (int dy = 0; dy <= thickening / 2; ++dy)
         for (int dx = 0; dx <= thickening; ++dx)
             painter.drawText(rect().translated(dx, dy), flags, shown_);
