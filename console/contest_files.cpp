@@ -25,6 +25,11 @@ QString contest_path(Base base, QStringView relative)
 {
     const QString folder = base == Base::program_folder ? platform::program_folder()
                                                         : platform::current_folder();
+    // A base that cannot be told, or that is gone (the contest folder was
+    // deleted while the console runs), must never turn into the root: the
+    // empty path reads as missing and cannot be written.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return QString();
     QString tail = relative.toString();
     tail.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return folder + tail;
@@ -54,6 +59,9 @@ QString skin_picture_path(const Text& skin_dir, QStringView picture)
     if (!folder.startsWith(prefix) || !folder.endsWith(QLatin1Char('\\')))
         return QString();
     const QString name = folder.mid(prefix.size(), folder.size() - prefix.size() - 1);
+    // An empty or "." skin name names the skin folder itself.
+    if (name.isEmpty() || name == QLatin1String("."))
+        return contest_path(Base::current_directory, prefix + picture.toString());
     if (!is_plain_name(name))
         return QString();
     return contest_path(Base::current_directory, folder + picture.toString());

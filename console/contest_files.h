@@ -113,15 +113,18 @@ inline constexpr QStringView answer_background_picture = u"答案背景.jpg";
 inline constexpr QStringView ranking_picture = u"排名背景.jpg";
 }  // namespace paths
 
-// The file-system path of a relative path under a base folder.
+// The file-system path of a relative path under a base folder; the empty
+// path (missing, unwritable) when the base folder cannot be determined or no
+// longer exists.
 QString contest_path(Base base, QStringView relative);
 
 // "\skin\" + skin name + "\", the relative folder of a skin's pictures.
 Text skin_folder(const Text& skin_name);
 // The path of a picture under the current directory followed by a skin
-// folder as skin_folder() makes it. A skin name that would reach outside
-// "\skin\" (empty, "." or "..", or holding a path separator) gives the
-// empty path, which reads as a missing file.
+// folder as skin_folder() makes it. An empty or "." skin name reads the
+// pictures of the "\skin\" folder itself; a name that would reach outside
+// it (".." or one holding a path separator) gives the empty path, which
+// reads as a missing file.
 QString skin_picture_path(const Text& skin_dir, QStringView picture);
 // The path of a player photo under the current directory; a photo name that
 // would reach outside "\选手照片\" gives the empty path.

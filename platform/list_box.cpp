@@ -2,6 +2,7 @@
 
 #include "colour.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace platform {
@@ -9,27 +10,17 @@ namespace platform {
 ListBox::ListBox(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::currentRowChanged, this, &ListBox::on_current_row_changed);
     set_background_colour(background_);
 }
 
 void ListBox::add_item(const Text& text)
 {
-    const bool was_writing = writing_;
-    writing_ = true;
     auto* item = new QListWidgetItem(from_gbk(text));
     item->setData(Qt::UserRole, text);
     addItem(item);
-    writing_ = was_writing;
 }
 
-void ListBox::clear_items()
-{
-    const bool was_writing = writing_;
-    writing_ = true;
-    clear();
-    writing_ = was_writing;
-}
+void ListBox::clear_items() { clear(); }
 
 int ListBox::item_count() const { return count(); }
 
@@ -39,13 +30,7 @@ Text ListBox::item_text(int position) const
     return it ? it->data(Qt::UserRole).toByteArray() : Text();
 }
 
-void ListBox::delete_item(int position)
-{
-    const bool was_writing = writing_;
-    writing_ = true;
-    delete takeItem(position);
-    writing_ = was_writing;
-}
+void ListBox::delete_item(int position) { delete takeItem(position); }
 
 int ListBox::selection() const
 {
@@ -55,15 +40,12 @@ int ListBox::selection() const
 
 void ListBox::set_selection(int position)
 {
-    const bool was_writing = writing_;
-    writing_ = true;
     if (position >= 0 && position < count()) {
         setCurrentRow(position, QItemSelectionModel::ClearAndSelect);
     } else {
         setCurrentRow(-1);
         clearSelection();
     }
-    writing_ = was_writing;
 }
 
 void ListBox::set_background_colour(int bgr)
@@ -74,6 +56,38 @@ void ListBox::set_background_colour(int bgr)
     setPalette(pal);
 }
 
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
+                                                              const QEvent* event) const
+{
+    QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    // Ctrl+click and Ctrl+Space would deselect the selected item.
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        command = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return command;
+}
+
+template <class Handle>
+void ListBox::operator_event(bool click_on_item, Handle handle)
+{
+    if (in_event_) {
+        // An event the toolkit hands on to another one: the outer one reports.
+        handle();
+        return;
+    }
+    in_event_ = true;
+    const int before = selection();
+    handle();
+    in_event_ = false;
+    int after = selection();
+    // Whatever the toolkit did, the operator cannot empty the selection.
+    if (after < 0 && before >= 0 && before < count()) {
+        set_selection(before);
+        after = before;
+    }
+    if (after >= 0 && (after != before || click_on_item))
+        emit picked();
+}
+
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
     // A click beside the items keeps the selection as it is.
@@ -81,21 +95,33 @@ void ListBox::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    reported_ = false;
-    QListWidget::mousePressEvent(event);
-    // A click on the item that is already selected changes no row but is a
-    // pick all the same.
-    if (!reported_ && event->button() == Qt::LeftButton && selection() >= 0)
-        emit picked();
-    reported_ = false;
+    operator_event(true, [&] { QListWidget::mousePressEvent(event); });
 }
 
-void ListBox::on_current_row_changed()
+void ListBox::mouseMoveEvent(QMouseEvent* event)
 {
-    if (writing_ || selection() < 0)
+    operator_event(false, [&] { QListWidget::mouseMoveEvent(event); });
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    operator_event(false, [&] { QListWidget::mouseReleaseEvent(event); });
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The toolkit takes a double click on another item than the one pressed
+    // as a press on it.
+    if (!itemAt(event->position().toPoint())) {
+        event->accept();
         return;
-    reported_ = true;
-    emit picked();
+    }
+    operator_event(false, [&] { QListWidget::mouseDoubleClickEvent(event); });
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    operator_event(false, [&] { QListWidget::keyPressEvent(event); });
 }
 
 }  // namespace platform

@@ -1,7 +1,13 @@
 #pragma once
 // A list of text items. Items keep the GBK bytes they were given; their
-// positions count from 0 and -1 stands for no selection. Only the operator's
-// pick of an item reports `picked`; a selection the program writes does not.
+// positions count from 0 and -1 stands for no selection.
+//
+// Every change of the selection that the operator makes (a click of any
+// mouse button on an item, a drag over the items, a navigation key, a typed
+// letter) reports `picked` once; so does a click on the item that is already
+// selected. A selection the program writes reports nothing. The operator can
+// never leave the list without a selection while it has one: Ctrl+click and
+// Ctrl+Space select, they do not deselect.
 
 #include "gbk.h"
 
@@ -11,6 +17,8 @@ namespace platform {
 
 class ListBox : public QListWidget {
     Q_OBJECT
+    Q_PROPERTY(int selection READ selection)
+    Q_PROPERTY(int backgroundColour READ background_colour)
 public:
     explicit ListBox(QWidget* parent = nullptr);
 
@@ -30,19 +38,26 @@ public:
     int background_colour() const { return background_; }
 
 signals:
-    // The operator picked an item, by mouse or keyboard (also the item
-    // already selected, when clicked again).
+    // The operator picked an item, by mouse or keyboard.
     void picked();
 
 protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void on_current_row_changed();
+    // Runs one of the operator's events and reports a pick when it changed
+    // the selection (or, for a click on an item, always).
+    template <class Handle>
+    void operator_event(bool click_on_item, Handle handle);
 
-    bool writing_ = false;        // the program is changing the selection
-    bool reported_ = false;       // a pick was reported during this mouse press
     int background_ = 0xFFFFFF;
+    bool in_event_ = false;
 };
 
 }  // namespace platform

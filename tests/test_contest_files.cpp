@@ -7,7 +7,10 @@
 #include "console/contest_state.h"
 #include "platform/gbk.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <climits>
 #include <csignal>
@@ -295,39 +298,86 @@ private slots:
     void paths_use_their_base_folder()
     {
         ContestFolder folder(false);
-        folder.fakes().program_folder = "/program";
-        folder.fakes().current_folder = "/current";
-        QCOMPARE(contest_path(Base::program_folder, paths::rules), QString("/program/data/比赛规则.txt"));
-        QCOMPARE(contest_path(Base::current_directory, paths::roster), QString("/current/data/选手.txt"));
+        const QString program = folder.root() + "/program";
+        const QString current = folder.root() + "/current";
+        const QString elsewhere = folder.root() + "/elsewhere";
+        for (const QString& f : {program, current, elsewhere})
+            QVERIFY(QDir().mkpath(f));
+        folder.fakes().program_folder = program;
+        folder.fakes().current_folder = current;
+        QCOMPARE(contest_path(Base::program_folder, paths::rules), program + "/data/比赛规则.txt");
+        QCOMPARE(contest_path(Base::current_directory, paths::roster), current + "/data/选手.txt");
         QCOMPARE(skin_picture_path(skin_folder(gbk("蓝色")), paths::cover_picture),
-                 QString("/current/skin/蓝色/比赛封面.jpg"));
+                 current + "/skin/蓝色/比赛封面.jpg");
         QCOMPARE(skin_folder(gbk("蓝色")), gbk("\\skin\\蓝色\\"));
-        QCOMPARE(photo_path(gbk("张三.jpg")), QString("/current/选手照片/张三.jpg"));
+        QCOMPARE(photo_path(gbk("张三.jpg")), current + "/选手照片/张三.jpg");
         // The base is asked for at every access.
-        folder.fakes().current_folder = "/elsewhere";
-        QCOMPARE(photo_path("a.jpg"), QString("/elsewhere/选手照片/a.jpg"));
+        folder.fakes().current_folder = elsewhere;
+        QCOMPARE(photo_path("a.jpg"), elsewhere + "/选手照片/a.jpg");
         // A name whose second GBK byte is that of "\" is not a separator.
         QCOMPARE(photo_path(QByteArray("\x81\x5C.jpg")),
-                 "/elsewhere/选手照片/" + platform::from_gbk("\x81\x5C") + ".jpg");
+                 elsewhere + "/选手照片/" + platform::from_gbk("\x81\x5C") + ".jpg");
+    }
+
+    // A base folder that is gone (the contest folder deleted while the
+    // console runs) or cannot be told never becomes the file system's root.
+    void a_base_folder_that_is_gone_gives_no_paths()
+    {
+        ContestFolder folder(false);
+        const QString gone = folder.root() + "/gone";
+        folder.fakes().program_folder = gone;
+        folder.fakes().current_folder = gone;
+        QCOMPARE(contest_path(Base::current_directory, paths::roster), QString());
+        QCOMPARE(contest_path(Base::program_folder, paths::roster), QString());
+        QCOMPARE(photo_path("a.jpg"), QString());
+        QCOMPARE(skin_picture_path(skin_folder("s"), paths::cover_picture), QString());
+        QVERIFY(!write_text(contest_path(Base::current_directory, paths::roster), "x"));
+        QVERIFY(!write_setting(ContestSettings::contest_name, "x"));
+        folder.fakes().current_folder = QString();
+        QCOMPARE(contest_path(Base::current_directory, paths::roster), QString());
+        QVERIFY(!QFileInfo::exists(gone));
+    }
+
+    // The real folder service in a current directory that has been removed.
+    void the_real_current_directory_removed_gives_no_paths()
+    {
+        QTemporaryDir dir;
+        const QString before = QDir::currentPath();
+        const QString doomed = dir.path() + "/doomed";
+        QVERIFY(QDir().mkpath(doomed));
+        QVERIFY(QDir::setCurrent(doomed));
+        QVERIFY(QDir().rmdir(doomed));
+        platform::use_real_services();
+        const QString roster = contest_path(Base::current_directory, paths::roster);
+        const bool wrote = write_text(roster, "x");
+        QDir::setCurrent(before);
+        QCOMPARE(roster, QString());
+        QVERIFY(!wrote);
+        QVERIFY(!QFileInfo::exists("/data/选手.txt"));
     }
 
     void names_reaching_outside_their_folder_read_as_missing_data()
     {
         QTest::addColumn<QByteArray>("name");
-        QTest::newRow("parent") << QByteArray("..");
-        QTest::newRow("self") << QByteArray(".");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("absolute") << QByteArray("/etc/passwd");
-        QTest::newRow("backslash") << QByteArray("..\\data\\x.jpg");
-        QTest::newRow("slash inside") << QByteArray("sub/x.jpg");
+        QTest::addColumn<bool>("skin_itself");
+        QTest::newRow("parent") << QByteArray("..") << false;
+        QTest::newRow("self") << QByteArray(".") << true;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("absolute") << QByteArray("/etc/passwd") << false;
+        QTest::newRow("backslash") << QByteArray("..\\data\\x.jpg") << false;
+        QTest::newRow("slash inside") << QByteArray("sub/x.jpg") << false;
     }
     void names_reaching_outside_their_folder_read_as_missing()
     {
         QFETCH(QByteArray, name);
+        QFETCH(bool, skin_itself);
         ContestFolder folder;
         QCOMPARE(photo_path(name), QString());
-        QCOMPARE(skin_picture_path(skin_folder(name), paths::cover_picture), QString());
         QCOMPARE(read_file(photo_path(name)).state, FileState::missing);
+        // An empty or "." skin name is the skin folder itself, as the path
+        // "\skin\" + name + "\" says; any other of these names is missing.
+        QCOMPARE(skin_picture_path(skin_folder(name), paths::cover_picture),
+                 skin_itself ? folder.root() + "/skin/比赛封面.jpg" : QString());
     }
 
     void contest_state_lists_and_release()

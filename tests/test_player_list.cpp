@@ -7,6 +7,8 @@
 #include "console/player_list.h"
 #include "platform/visibility.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -221,6 +223,21 @@ private slots:
         QTest::mouseClick(c.列表框选手->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
         QCOMPARE(state.current_player_index, 1);
         QCOMPARE(c.列表框选手->selection(), 0);
+    }
+
+    // The contest folder deleted while the console runs: the pick reads
+    // nothing and nothing is written anywhere else (not under the root).
+    void a_contest_folder_removed_during_the_run()
+    {
+        RosterConsole t(kThree);
+        const QString root = t.folder.root();
+        QVERIFY(QDir(root).removeRecursively());
+        pick_item(t.window(), "列表框选手", 1);
+        QCOMPARE(state.player_count, 0);
+        QCOMPARE(t.c().编辑框分数->text(), QStringLiteral("0"));
+        QVERIFY(!QFileInfo::exists(root));
+        QVERIFY(!QFileInfo::exists("/data/选手.txt"));
+        QVERIFY(!QFileInfo::exists(QDir::currentPath() + "/data/选手.txt"));
     }
 };
 

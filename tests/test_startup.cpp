@@ -129,6 +129,36 @@ private slots:
         QVERIFY(c.右图片框比赛规则->picture_bytes().isEmpty());
     }
 
+    // An empty or "." skin name: the path "\skin\" + name + "\" names the
+    // skin folder itself, and the pictures come from there.
+    void an_empty_or_dot_skin_name_reads_the_skin_folder_itself_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("empty") << "界面风格=";
+        QTest::newRow("dot") << "界面风格=.";
+        QTest::newRow("no key") << "";
+    }
+    void an_empty_or_dot_skin_name_reads_the_skin_folder_itself()
+    {
+        QFETCH(QString, line);
+        ContestFolder folder;
+        const QByteArray cover = folder.read("\\自定义界面\\自定义界面1.jpg");
+        const QByteArray answering = folder.read("\\自定义界面\\自定义界面2.jpg");
+        folder.write("\\skin\\比赛封面.jpg", cover);
+        folder.write("\\skin\\答题背景.jpg", answering);
+        QByteArray ini = folder.read("\\data\\比赛信息.ini");
+        ini.replace(gbk("界面风格=默认"), gbk(line));
+        folder.write("\\data\\比赛信息.ini", ini);
+
+        Console console(folder);
+        auto& c = console.c();
+        QCOMPARE(c.图片框比赛封面->picture_bytes(), cover);
+        QCOMPARE(c.右图片框比赛封面->picture_bytes(), cover);
+        QCOMPARE(c.图片框答题界面->picture_bytes(), answering);
+        QCOMPARE(c.右图片框答题界面->picture_bytes(), answering);
+        QVERIFY(!c.图片框比赛封面->picture().isNull());
+    }
+
     void right_copies_take_the_size_times_1_28_data()
     {
         QTest::addColumn<QString>("setting");
