@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace console {
@@ -77,20 +80,63 @@ QString photo_path(const Text& photo_name)
 
 // ---- whole files ---------------------------------------------------------
 
-FileContent read_file(const QString& path)
+FileContent read_file(const QString& path, qint64 limit)
 {
     if (path.isEmpty())
         return {};
-    QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return {};
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    const QByteArray name = QFile::encodeName(path);
+    struct stat entry {};
+    if (::lstat(name.constData(), &entry) != 0)
+        return {errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG ? FileState::missing
+                                                                              : FileState::unreadable,
+                {}};
+    // Only a regular file is data: a folder, a named pipe (whose opening
+    // would wait for a writer), a device (which may never end) or a broken
+    // link is there but cannot be read. The type is checked before opening,
+    // so nothing else is ever opened, and again on the opened file.
+    struct stat target {};
+    if (::stat(name.constData(), &target) != 0 || !S_ISREG(target.st_mode) || target.st_size > limit)
         return {FileState::unreadable, {}};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         return {FileState::unreadable, {}};
-    return {FileState::read, bytes};
+    FileContent content{FileState::unreadable, {}};
+    struct stat opened {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_size <= limit) {
+        // The size may change while the file is read: read to its end, but
+        // never beyond the limit.
+        QByteArray bytes(qsizetype(opened.st_size) + 1, Qt::Uninitialized);
+        qint64 total = 0;
+        bool failed = false;
+        for (;;) {
+            if (total == bytes.size()) {
+                if (total > limit)
+                    break;
+                bytes.resize(std::min<qint64>(limit + 1, total * 2 + 4096));
+            }
+            const ssize_t got = ::read(fd, bytes.data() + total, size_t(bytes.size() - total));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                failed = true;
+                break;
+            }
+            if (got == 0)
+                break;
+            total += got;
+        }
+        if (!failed && total <= limit) {
+            bytes.truncate(qsizetype(total));
+            content = {FileState::read, std::move(bytes)};
+        }
+    }
+    ::close(fd);
+    return content;
+}
+
+QByteArray read_picture(const QString& path)
+{
+    return read_file(path, kPictureFileLimit).bytes;
 }
 
 Text read_text(const QString& path)

@@ -142,7 +142,17 @@ struct FileContent {
     QByteArray bytes;
 };
 
-FileContent read_file(const QString& path);
+// The largest data file (settings, rules, roster, bank) and the largest
+// picture the console reads; anything larger reads as unreadable.
+inline constexpr qint64 kDataFileLimit = 64LL * 1024 * 1024;
+inline constexpr qint64 kPictureFileLimit = 32LL * 1024 * 1024;
+
+// Reads a whole regular file of at most `limit` bytes. Anything else that
+// lies there (a folder, a pipe, a device, a broken link, a larger file) is
+// unreadable, and nothing is ever opened that could block or never end.
+FileContent read_file(const QString& path, qint64 limit = kDataFileLimit);
+// The bytes of a picture file; missing or unreadable gives no bytes.
+QByteArray read_picture(const QString& path);
 // The whole file as text; a missing or unreadable file gives the empty text.
 Text read_text(const QString& path);
 // read_text, cut into lines.

@@ -23,7 +23,7 @@ Text list_item_text(const Fields& fields)
 
 QByteArray read_photo()
 {
-    return read_text(photo_path(state.player_photo));
+    return read_picture(photo_path(state.player_photo));
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ void show_custom_screen(PictureBox* left, PictureBox* right, QStringView picture
 {
     left->raise();
     right->raise();
-    left->set_picture(read_text(contest_path(Base::current_directory, picture)));
-    right->set_picture(read_text(contest_path(Base::current_directory, picture)));
+    left->set_picture(read_picture(contest_path(Base::current_directory, picture)));
+    right->set_picture(read_picture(contest_path(Base::current_directory, picture)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "control_locks.h"
 #include "controls.h"
 #include "display_pair.h"
+#include "folder_check.h"
 #include "player_list.h"
 
 namespace console {
@@ -30,7 +31,7 @@ void set_right_font_size(TransparentLabel* label, const SettingKey& key)
 
 void load_skin_picture(PictureBox* box, QStringView picture)
 {
-    box->set_picture(read_text(skin_picture_path(state.skin_dir, picture)));
+    box->set_picture(read_picture(skin_picture_path(state.skin_dir, picture)));
 }
 
 Text read_rules_text()
@@ -104,6 +105,8 @@ void load_contest_settings()
 void start_console()
 {
     Controls& c = ui();
+    // What is wrong with the folder is told before the console opens on it.
+    report_contest_folder_problems();
     arrange_screens();
     c.图片框比赛封面->raise();
     c.右图片框比赛封面->raise();

@@ -15,6 +15,7 @@
 #include <climits>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace console;
 using testing::ContestFolder;
@@ -120,6 +121,57 @@ private slots:
         QCOMPARE(integer_to_text(100), QByteArray("100"));
         QCOMPARE(integer_to_text(-5), QByteArray("-5"));
         QCOMPARE(integer_to_text(INT_MIN), QByteArray("-2147483648"));
+    }
+
+    // Only regular files are data: nothing that lies in a file's place can
+    // block a read or make it endless, and sizes past the limits are refused.
+    void only_regular_files_of_sane_size_are_read_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("named pipe") << "fifo" << int(FileState::unreadable);
+        QTest::newRow("link to /dev/zero") << "zero" << int(FileState::unreadable);
+        QTest::newRow("link to a folder") << "folder link" << int(FileState::unreadable);
+        QTest::newRow("broken link") << "broken" << int(FileState::unreadable);
+        QTest::newRow("link to a file") << "file link" << int(FileState::read);
+        QTest::newRow("data file past 64 MB") << "huge" << int(FileState::unreadable);
+        QTest::newRow("data file of 64 MB") << "limit" << int(FileState::read);
+        QTest::newRow("empty file") << "empty" << int(FileState::read);
+    }
+    void only_regular_files_of_sane_size_are_read()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, expected);
+        ContestFolder folder(false);
+        folder.write("\\data\\题库.txt", "1#a");
+        const QString path = folder.path("\\data\\选手.txt");
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (kind == "zero")
+            QVERIFY(QFile::link("/dev/zero", path));
+        else if (kind == "folder link")
+            QVERIFY(QFile::link(folder.root(), path));
+        else if (kind == "broken")
+            QVERIFY(QFile::link(folder.root() + "/nothing", path));
+        else if (kind == "file link")
+            QVERIFY(QFile::link(folder.path("\\data\\题库.txt"), path));
+        else if (kind == "huge" || kind == "limit" || kind == "empty") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            // A sparse file: its size without the disk space.
+            const qint64 size = kind == "huge" ? kDataFileLimit + 1 : kind == "limit" ? kDataFileLimit : 0;
+            QVERIFY(file.resize(size));
+        }
+        const FileContent content = read_file(path);
+        QCOMPARE(int(content.state), expected);
+        if (expected != int(FileState::read))
+            QVERIFY(content.bytes.isEmpty());
+        if (kind == "limit")
+            QCOMPARE(content.bytes.size(), kDataFileLimit);
+        // Pictures have a lower limit.
+        if (kind == "limit")
+            QVERIFY(read_picture(path).isEmpty());
     }
 
     void files_missing_unreadable_and_read()
