@@ -1,0 +1,46 @@
+#!/bin/sh
+# Builds the fuzz targets with clang and runs each for the given number of
+# seconds (default 10), seeded from the demo contest. Usage:
+#   scripts/fuzz.sh [seconds-per-target] [build-folder-with-demo-contest]
+set -eu
+here=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-10}
+demo=${2:-$here/build/demo-contest}
+jobs=$(nproc)
+out="$here/build-fuzz"
+CC=clang CXX=clang++ cmake -S "$here" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCONTEST_SANITIZE=ON -DCONTEST_FUZZ=ON >/dev/null
+cmake --build "$out" -j"$jobs" --target fuzzers
+
+# Seed corpora from the demo contest's files.
+corpus="$out/corpus"
+rm -rf "$corpus"
+for t in text_lines integer gbk settings write_back ranking picture; do mkdir -p "$corpus/$t"; done
+for f in "$demo"/data/*; do
+    cp "$f" "$corpus/text_lines/"; cp "$f" "$corpus/gbk/"; cp "$f" "$corpus/settings/"
+    cp "$f" "$corpus/write_back/"
+done
+head -c 2000 "$demo/data/选手.txt" > "$corpus/ranking/roster"
+for n in 0 100 -5 0100 " 12abc" 2147483648 -2147483649 +7; do
+    printf '%s' "$n" > "$corpus/integer/$(printf '%s' "$n" | od -An -tx1 | tr -d ' \n')"
+done
+find "$demo" -name '*.jpg' -size -200k | head -n 6 | while read -r p; do
+    cp "$p" "$corpus/picture/$(basename "$(dirname "$p")")-$(basename "$p" | od -An -tx1 | tr -d ' \n' | cut -c1-16).jpg"
+done
+
+export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+status=0
+for target in "$out"/fuzz/fuzz_*; do
+    [ -f "$target" ] && [ -x "$target" ] || continue
+    name=$(basename "$target")
+    seeds="$corpus/${name#fuzz_}"
+    mkdir -p "$seeds"
+    echo "== $name ($seconds s)"
+    if ! (cd "$out" && "$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
+            -rss_limit_mb=2048 -print_final_stats=1 "$seeds" 2>"$out/$name.log"); then
+        status=1
+        tail -n 40 "$out/$name.log"
+    fi
+    grep -E '^stat::number_of_executed_units|^Done' "$out/$name.log" || true
+done
+exit $status
