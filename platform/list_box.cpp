@@ -13,9 +13,26 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent)
     set_background_colour(background_);
 }
 
+namespace {
+
+// An item shows at most this many characters: a list is a few hundred pixels
+// wide, and laying out an absurdly long text would hold up the window.
+constexpr qsizetype kShownCharacters = 512;
+
+QString shown_text(const Text& text)
+{
+    // Each character takes at most two bytes, so this cut loses nothing shown.
+    QString shown = from_gbk(text.left(kShownCharacters * 2 + 2));
+    if (shown.size() > kShownCharacters)
+        shown.truncate(kShownCharacters);
+    return shown;
+}
+
+}  // namespace
+
 void ListBox::add_item(const Text& text)
 {
-    auto* item = new QListWidgetItem(from_gbk(text));
+    auto* item = new QListWidgetItem(shown_text(text));
     item->setData(Qt::UserRole, text);
     addItem(item);
 }
