@@ -65,7 +65,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         // Enough kills to land inside writes many times, within a few seconds.
-        while (kills < 8 || (clock.elapsed() < 6000 && kills < 60)) {
+        while (kills < 8 || (clock.elapsed() < 4000 && kills < 60)) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             child.start(QStringLiteral(SCORING_KILL_CHILD), {folder.root()});

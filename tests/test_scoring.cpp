@@ -429,7 +429,7 @@ private slots:
         QTest::newRow("below the 32-bit range") << QStringList{"type -2147483649"} << "-2147483649";
         QTest::newRow("far beyond it")
             << QStringList{"type 99999999999999999999999"} << "99999999999999999999999";
-        QTest::newRow("a character GBK cannot hold") << QStringList{"type 8\u00E95"} << "8\u00E95";
+        QTest::newRow("a character GBK cannot hold") << QStringList{"type 8\u01055"} << "8\u01055";
     }
     void a_manual_score_must_be_a_whole_number()
     {
