@@ -3,6 +3,7 @@
 #include "player_list.h"
 #include "question_groups.h"
 #include "screen_switching.h"
+#include "scoring.h"
 
 namespace console {
 
@@ -30,6 +31,10 @@ void bind_events(Controls& c)
     on_click(c.按钮10, show_custom_screen_1);
     on_click(c.按钮7, show_custom_screen_2);
     on_click(c.按钮8, show_score_tour_screen);
+    on_click(c.按钮14, prepare_add_points);
+    on_click(c.按钮17, prepare_deduct_points);
+    on_click(c.按钮15, confirm_score);
+    on_click(c.按钮13, apply_manual_score);
 
     on_pick(c.列表框选手, select_player);
     on_pick(c.列表框题组, build_question_pool);

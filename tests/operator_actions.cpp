@@ -52,6 +52,7 @@ const QList<OperatorAction>& operator_actions()
         button("按钮比赛封面"), button("按钮3"), button("按钮4"), button("按钮5"),
         button("按钮2"),        button("按钮10"), button("按钮7"), button("按钮8"),
         pick("列表框选手"),     pick("列表框题组"), type_score(),
+        button("按钮14"),       button("按钮17"), button("按钮15"), button("按钮13"),
     };
     return actions;
 }

@@ -1,0 +1,116 @@
+// A confirmed score is on the disk when its click returns, and the roster is
+// never missing or half written: a console confirming scores in a loop is
+// killed at random moments, and each time the roster must read whole, with
+// the last score whose click had returned or the one being confirmed.
+
+#include "contest_fixture.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
+using namespace testing;
+
+namespace {
+
+const QString kRoster = QStringLiteral("\\data\\选手.txt");
+
+// The roster around the first player's score, which the child raises by 10
+// at every confirm; every other byte must stay.
+const QByteArray kBefore = gbk("1#先锋队#第一车间#01.jpg#");
+const QByteArray kAfter = gbk("\r\n2#雄鹰队#第二车间#02.jpg#95\r\n3#启航队#质检部#03.jpg#-5");
+
+QByteArray roster_with(int score)
+{
+    return kBefore + QByteArray::number(score) + kAfter;
+}
+
+// The score that a roster holds, or nothing when it is not the roster whole.
+std::optional<int> score_in(const QByteArray& roster)
+{
+    if (!roster.startsWith(kBefore) || !roster.endsWith(kAfter))
+        return std::nullopt;
+    const QByteArray digits = roster.mid(kBefore.size(), roster.size() - kBefore.size() - kAfter.size());
+    bool ok = false;
+    const int score = digits.toInt(&ok);
+    if (!ok || roster_with(score) != roster)
+        return std::nullopt;
+    return score;
+}
+
+}  // namespace
+
+class ScoreDurabilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void a_killed_console_leaves_every_returned_score_stored()
+    {
+        ContestFolder folder(false);
+        folder.write(kRoster, roster_with(100));
+        folder.write("\\data\\题库.txt", gbk("1#客观题#判断题#必答题#10#30#问#对"));
+
+        const unsigned seed = std::random_device{}();
+        qInfo("random seed %u", seed);
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> moment_us(0, 40000);
+
+        int stored = 100;
+        int kills = 0;
+        int caught_in_a_confirm = 0;
+        QElapsedTimer clock;
+        clock.start();
+        // Enough kills to land inside writes many times, within a few seconds.
+        while (kills < 8 || (clock.elapsed() < 4000 && kills < 60)) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QStringLiteral(SCORING_KILL_CHILD), {folder.root()});
+            QVERIFY(child.waitForStarted());
+            while (!child.canReadLine())
+                QVERIFY2(child.waitForReadyRead(20000), "the console did not start");
+            const QByteArray ready = child.readLine().trimmed();
+            QCOMPARE(ready, "ready " + QByteArray::number(stored));
+
+            std::this_thread::sleep_for(std::chrono::microseconds(moment_us(random)));
+            ::kill(pid_t(child.processId()), SIGKILL);
+            QVERIFY(child.waitForFinished(10000));
+            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+            ++kills;
+
+            int returned = stored;
+            for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+                if (line.isEmpty())
+                    continue;
+                QVERIFY2(!line.startsWith("message"), line.constData());
+                // A line is one write to the pipe, shorter than its atomic
+                // size, so even the last one arrives whole.
+                bool ok = false;
+                const int score = line.toInt(&ok);
+                QVERIFY2(ok, line.constData());
+                QCOMPARE(score, returned + 10);
+                returned = score;
+            }
+
+            const QByteArray roster = folder.read(kRoster);
+            const std::optional<int> score = score_in(roster);
+            QVERIFY2(score, roster.toHex().constData());
+            // The last returned score, or the next one if the kill came after
+            // its write but before its click returned.
+            QVERIFY2(*score == returned || *score == returned + 10,
+                     qPrintable(QStringLiteral("stored %1, last returned %2").arg(*score).arg(returned)));
+            if (*score != returned)
+                ++caught_in_a_confirm;
+            stored = *score;
+        }
+        qInfo("%d kills in %lld ms; %d came between a write and its click's return; final score %d",
+              kills, clock.elapsed(), caught_in_a_confirm, stored);
+        QVERIFY(stored > 100);
+    }
+};
+
+QTEST_GUILESS_MAIN(ScoreDurabilityTest)
+#include "test_score_durability.moc"
