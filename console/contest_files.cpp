@@ -365,13 +365,12 @@ Text read_setting(QStringView section, QStringView key)
     return find_setting(file, line_spans(file), gbk(section), gbk(key)).value;
 }
 
-bool write_setting(QStringView section, QStringView key, const Text& value)
+namespace {
+
+// The settings file's bytes with one value replaced or added; only that
+// key's line changes (or the key's line, or its section, is added).
+void set_setting(QByteArray& file, QStringView section, QStringView key, const Text& value)
 {
-    const QString path = contest_path(Base::current_directory, paths::settings);
-    const FileContent current = read_file(path);
-    if (current.state == FileState::unreadable)
-        return false;  // never overwrite a file that could not be read
-    QByteArray file = current.bytes;
     Text one_line = value;
     one_line.replace('\r', ' ').replace('\n', ' ');
 
@@ -394,6 +393,24 @@ bool write_setting(QStringView section, QStringView key, const Text& value)
             file += kLineEnd;
         file += '[' + section_bytes + ']' + kLineEnd + entry + kLineEnd;
     }
+}
+
+}  // namespace
+
+bool write_setting(QStringView section, QStringView key, const Text& value)
+{
+    return write_settings({{{section, key}, value}});
+}
+
+bool write_settings(const QList<SettingValue>& values)
+{
+    const QString path = contest_path(Base::current_directory, paths::settings);
+    const FileContent current = read_file(path);
+    if (current.state == FileState::unreadable)
+        return false;  // never overwrite a file that could not be read
+    QByteArray file = current.bytes;
+    for (const SettingValue& v : values)
+        set_setting(file, v.setting.section, v.setting.key, v.value);
     return write_text(path, file);
 }
 

@@ -189,6 +189,17 @@ inline bool write_setting(const SettingKey& setting, const Text& value)
     return write_setting(setting.section, setting.key, value);
 }
 
+// A value for one key of the settings file.
+struct SettingValue {
+    SettingKey setting;
+    Text value;
+};
+// Writes several values into the current directory's settings file in one
+// replacement of the file: the bytes are those that writing them one after
+// the other with write_setting would give, but the file is either wholly
+// old or wholly new. Returns whether the file was written.
+bool write_settings(const QList<SettingValue>& values);
+
 // The integer value of a decimal text: blanks before it are skipped, then an
 // optional sign and the digits up to the first other character are taken
 // ("0100" gives 100, "-5" gives -5, "12abc" gives 12). A text without

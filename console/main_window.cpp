@@ -18,7 +18,7 @@ Controls& ui()
     return *current_controls;
 }
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(WindowPart further_part)
 {
     setObjectName(QStringLiteral("窗口"));
     setWindowTitle(QStringLiteral("榕曦知识竞赛系统"));
@@ -30,6 +30,8 @@ MainWindow::MainWindow()
 
     current_controls = &controls_;
     build_window_controls(this, controls_);
+    if (further_part)
+        further_part(controls_);
     bind_events(controls_);
     start_console();
 }

@@ -16,12 +16,12 @@ struct ReleaseAtExit {
 
 }  // namespace
 
-int program_entry(int argc, char** argv)
+int program_entry(int argc, char** argv, WindowPart further_part)
 {
     create_contest_lists();
     ReleaseAtExit release;
     QApplication application(argc, argv);
-    MainWindow window;
+    MainWindow window(further_part);
     window.show();
     return application.exec();
 }

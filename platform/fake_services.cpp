@@ -34,6 +34,8 @@ struct FakeServices::Impl final : SoundService, PauseService, RandomService, Mes
     {
         fakes.calls << QStringLiteral("message ") + title + QStringLiteral(": ") + text;
         fakes.messages << text;
+        if (fakes.on_message)
+            fakes.on_message(text);
     }
     bool open(const QString& path) override
     {

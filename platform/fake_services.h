@@ -35,6 +35,9 @@ public:
     // Runs during each pause (after it is recorded), e.g. to look at the
     // window while it waits.
     std::function<void(int)> on_pause;
+    // Runs when a message box is shown (after it is recorded), e.g. to look
+    // at the window at that moment.
+    std::function<void(const QString&)> on_message;
     bool open_succeeds = true;
 
     QString program_folder;

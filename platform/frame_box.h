@@ -1,5 +1,6 @@
 #pragma once
-// A plain container; it may draw a thin frame around its area.
+// A plain container; it may draw a thin frame around its area, or a thin
+// horizontal line through its middle (a separator).
 
 #include <QWidget>
 
@@ -7,11 +8,15 @@ namespace platform {
 
 class FrameBox : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QColor lineColour READ line_colour)
 public:
     explicit FrameBox(QWidget* parent = nullptr);
 
     void set_frame_drawn(bool drawn);
     void set_fill_colour(const QColor& colour);
+    // A line two pixels high across the box's middle; an invalid colour: none.
+    void set_line_colour(const QColor& colour);
+    QColor line_colour() const { return line_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -19,6 +24,7 @@ protected:
 private:
     bool frame_drawn_ = false;
     QColor fill_;
+    QColor line_;
 };
 
 }  // namespace platform

@@ -22,6 +22,33 @@ std::optional<Text> to_gbk(QStringView text)
     return bytes;
 }
 
+qsizetype first_non_gbk(QStringView text)
+{
+    // Line by line, then character by character in the first line that fails,
+    // so that a long text takes few conversions.
+    qsizetype line_start = 0;
+    while (line_start <= text.size()) {
+        qsizetype line_end = text.indexOf(QLatin1Char('\n'), line_start);
+        if (line_end < 0)
+            line_end = text.size();
+        const QStringView line = text.mid(line_start, line_end - line_start);
+        if (!to_gbk(line)) {
+            for (qsizetype i = 0; i < line.size();) {
+                const qsizetype length =
+                    line.at(i).isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate()
+                        ? 2
+                        : 1;
+                if (!to_gbk(line.mid(i, length)))
+                    return line_start + i;
+                i += length;
+            }
+            return line_start;  // the line as a whole fails, no single character does
+        }
+        line_start = line_end + 1;
+    }
+    return -1;
+}
+
 Text gbk(QStringView text)
 {
     auto bytes = to_gbk(text);

@@ -20,6 +20,10 @@ QString from_gbk(const Text& bytes);
 // GBK form (it is never replaced silently).
 std::optional<Text> to_gbk(QStringView text);
 
+// Where the first character of a text that GBK cannot hold starts (its
+// index in the text), or -1 when GBK holds the whole text.
+qsizetype first_non_gbk(QStringView text);
+
 // The GBK bytes of one of the program's own texts (section and key names,
 // captions, separators). Such texts are always GBK-encodable.
 Text gbk(QStringView text);

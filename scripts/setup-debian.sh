@@ -6,7 +6,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 export DEBIAN_FRONTEND=noninteractive
 need=""
 for p in build-essential cmake qt6-base-dev qt6-multimedia-dev libgl-dev \
-         fonts-wqy-microhei fontconfig clang libclang-rt-14-dev; do
+         fonts-wqy-microhei fontconfig clang libclang-rt-14-dev xdg-utils; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || need="$need $p"
 done
 if [ -n "$need" ]; then

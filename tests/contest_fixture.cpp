@@ -2,6 +2,7 @@
 
 #include "platform/gbk.h"
 #include "platform/list_box.h"
+#include "settings_panel/settings_panel.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -99,7 +100,7 @@ void reset_contest_state()
 Console::Console(ContestFolder&)
 {
     reset_contest_state();
-    window_ = std::make_unique<console::MainWindow>();
+    window_ = std::make_unique<console::MainWindow>(settings_panel::add_settings_panel);
     window_->show();
 }
 

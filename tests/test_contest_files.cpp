@@ -314,6 +314,55 @@ private slots:
         QCOMPARE(file.count('['), 5);
     }
 
+    void several_settings_at_once_give_the_bytes_of_single_writes_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("no file") << QByteArray() << false;
+        QTest::newRow("empty file") << QByteArray() << true;
+        QTest::newRow("no section 风险题分值")
+            << gbk_lines({"[比赛信息]", "比赛名称=甲", "界面风格=默认", "[字号]", "主标题字号=36"}) << true;
+        QTest::newRow("last line without a line end, blanks and comments")
+            << gbk_lines({"; 说明", "[字号]", " 问题字号 = 20 ", "", "[柱宽]", "柱宽=60"}) << true;
+        QTest::newRow("repeated section") << gbk_lines({"[字号]", "答案字号=1", "[字号]", "答案字号=2", ""}) << true;
+    }
+    void several_settings_at_once_give_the_bytes_of_single_writes()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(bool, exists);
+        const QList<SettingValue> values = {
+            {ContestSettings::contest_name, gbk("新名称")},
+            {ContestSettings::question_font_size, "24"},
+            {ContestSettings::answer_font_size, ""},
+            {ContestSettings::risk_points_3, gbk("三十")},
+            {ContestSettings::bar_width, "40"},
+            {ContestSettings::custom_button_2, "a\r\nb"}};
+        ContestFolder folder(false);
+        QVERIFY(QDir().mkpath(folder.path("\\data")));
+        const auto reset = [&] {
+            if (exists)
+                folder.write("\\data\\比赛信息.ini", start);
+            else
+                folder.remove("\\data\\比赛信息.ini");
+        };
+        reset();
+        for (const SettingValue& v : values)
+            QVERIFY(write_setting(v.setting, v.value));
+        const QByteArray one_by_one = folder.read("\\data\\比赛信息.ini");
+        reset();
+        QVERIFY(write_settings(values));
+        QCOMPARE(folder.read("\\data\\比赛信息.ini"), one_by_one);
+        QCOMPARE(read_setting(ContestSettings::risk_points_3), gbk("三十"));
+    }
+
+    void several_settings_are_not_written_over_an_unreadable_file()
+    {
+        ContestFolder folder(false);
+        QVERIFY(QDir().mkpath(folder.path("\\data\\比赛信息.ini")));
+        QVERIFY(!write_settings({{ContestSettings::contest_name, "x"}}));
+        QVERIFY(QFileInfo(folder.path("\\data\\比赛信息.ini")).isDir());
+    }
+
     void missing_keys_and_sections_are_added()
     {
         ContestFolder folder(false);

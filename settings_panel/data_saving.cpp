@@ -1,0 +1,141 @@
+#include "data_saving.h"
+
+#include "box_text.h"
+#include "panel_controls.h"
+
+#include "console/contest_files.h"
+#include "console/operator_messages.h"
+#include "console/question_groups.h"
+#include "console/player_list.h"
+#include "console/startup.h"
+
+namespace settings_panel {
+
+namespace {
+
+using console::Base;
+using console::contest_path;
+using console::SettingKey;
+using console::tell_operator;
+using console::unsaved_file_message;
+namespace paths = console::paths;
+
+const QString kSaved = QStringLiteral("保存成功！");
+
+// One of the fourteen settings values and the box that shows it.
+struct SettingBox {
+    const EditBox* box;
+    SettingKey setting;
+};
+
+// The fourteen values in the order in which they are written.
+QList<SettingBox> setting_boxes(const PanelControls& p)
+{
+    using S = console::ContestSettings;
+    return {
+        {p.编辑框比赛名称, S::contest_name},
+        {p.编辑框主办单位, S::organizer},
+        {p.编辑框主标题字号, S::title_font_size},
+        {p.编辑框副标题字号, S::subtitle_font_size},
+        {p.编辑框规则字号, S::rules_font_size},
+        {p.编辑框问题字号, S::question_font_size},
+        {p.编辑框答案字号, S::answer_font_size},
+        {p.编辑框风险题分值1, S::risk_points_1},
+        {p.编辑框风险题分值2, S::risk_points_2},
+        {p.编辑框风险题分值3, S::risk_points_3},
+        {p.编辑框立柱宽度, S::bar_width},
+        {p.编辑框柱下字号, S::bar_label_font_size},
+        {p.编辑框自定义按钮1名称, S::custom_button_1},
+        {p.编辑框自定义按钮2名称, S::custom_button_2},
+    };
+}
+
+// Runs the console's update with the pressed button reading "正在更新数据，
+// 请稍候……"; the caption is painted before the work starts, since nothing
+// else is painted until the handler returns.
+void run_while_busy(Button* button, void (*update)())
+{
+    button->set_caption(kBusyCaption);
+    button->repaint();
+    update();
+    button->set_caption(kSaveCaption);
+}
+
+// Writes a box's text as a whole data file under the program's own folder,
+// then has the console take it up. A failed write changes nothing and is
+// told to the operator; the box keeps its text.
+void save_data_file(const TextArea* box, Button* button, QStringView relative,
+                    const QString& unsaved, void (*update)())
+{
+    const auto text = text_to_save(box);
+    if (!text)
+        return;
+    const QString path = contest_path(Base::program_folder, relative);
+    if (!console::write_text(path, *text)) {
+        tell_operator(unsaved_file_message(unsaved, path));
+        return;
+    }
+    run_while_busy(button, update);
+    tell_operator(kSaved);
+}
+
+}  // namespace
+
+void save_basic_settings()
+{
+    PanelControls& p = panel();
+    // Every box is taken before anything is written, so that a box that
+    // cannot be saved leaves every file as it was.
+    QList<console::SettingValue> values;
+    for (const SettingBox& row : setting_boxes(p)) {
+        const auto text = text_to_save(row.box);
+        if (!text)
+            return;
+        values.append({row.setting, *text});
+    }
+    const bool rules_edited = p.编辑框比赛规则->edited();
+    const auto rules = text_to_save(p.编辑框比赛规则);
+    if (!rules)
+        return;
+
+    // The fourteen values in one replacement of the file: never half old,
+    // half new.
+    if (!console::write_settings(values)) {
+        tell_operator(unsaved_file_message(QStringLiteral("基本设置未能保存，设置文件保持原样。"),
+                                           contest_path(Base::current_directory, paths::settings)));
+        return;
+    }
+    // The rules text goes where the rules screens read it, and only when the
+    // operator changed it: a text that was only shown is not copied over
+    // another folder's rules.
+    QString rules_path;
+    bool rules_saved = true;
+    if (rules_edited) {
+        rules_path = contest_path(Base::program_folder, paths::rules);
+        rules_saved = console::write_text(rules_path, *rules);
+    }
+
+    run_while_busy(p.按钮保存基本设置, console::load_contest_settings);
+    if (!rules_saved)
+        tell_operator(unsaved_file_message(
+            QStringLiteral("比赛规则未能保存，规则文件保持原样；其余基本设置已保存。"), rules_path));
+    else
+        tell_operator(kSaved);
+}
+
+void save_roster()
+{
+    PanelControls& p = panel();
+    save_data_file(p.编辑框选手, p.按钮保存选手, paths::roster,
+                   QStringLiteral("选手名单未能保存，选手文件保持原样。"),
+                   console::refresh_player_list);
+}
+
+void save_question_bank()
+{
+    PanelControls& p = panel();
+    save_data_file(p.编辑框题库, p.按钮保存题库, paths::question_bank,
+                   QStringLiteral("题库未能保存，题库文件保持原样。"), console::refresh_group_list);
+}
+
+}  // namespace settings_panel

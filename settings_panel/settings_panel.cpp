@@ -1,0 +1,89 @@
+#include "settings_panel.h"
+
+#include "data_saving.h"
+#include "outside_editor.h"
+#include "panel_layout.h"
+
+#include "console/contest_files.h"
+
+namespace settings_panel {
+
+namespace {
+
+PanelControls current_panel;
+
+void on_click(Button* button, void (*operation)())
+{
+    QObject::connect(button, &QPushButton::clicked, button, [operation] { operation(); });
+}
+
+}  // namespace
+
+PanelControls& panel()
+{
+    Q_ASSERT(current_panel.图片框后台设置);
+    return current_panel;
+}
+
+void add_settings_panel(console::Controls& c)
+{
+    current_panel = PanelControls{};
+    build_panel_controls(c.图片框后台设置, current_panel);
+    // The pointers go with the window that holds the controls.
+    QObject::connect(c.图片框后台设置, &QObject::destroyed, [](QObject* gone) {
+        if (current_panel.图片框后台设置 == gone)
+            current_panel = PanelControls{};
+    });
+
+    QObject::connect(c.图片框比赛封面, &PictureBox::double_clicked, c.图片框比赛封面,
+                     [] { open_settings_panel(); });
+    PanelControls& p = current_panel;
+    on_click(p.按钮21, close_settings_panel);
+    on_click(p.按钮保存基本设置, save_basic_settings);
+    on_click(p.按钮保存选手, save_roster);
+    on_click(p.按钮保存题库, save_question_bank);
+    on_click(p.按钮打开选手文档, open_roster_in_editor);
+    on_click(p.按钮打开题库文档, open_question_bank_in_editor);
+}
+
+void open_settings_panel()
+{
+    using S = console::ContestSettings;
+    using console::Base;
+    using console::contest_path;
+    using console::read_setting;
+    using console::read_text;
+    namespace paths = console::paths;
+    PanelControls& p = panel();
+
+    p.按钮保存基本设置->set_caption(kSaveCaption);
+    p.图片框后台设置->setVisible(true);
+    p.图片框后台设置->raise();
+    p.编辑框比赛名称->setFocus();
+
+    p.编辑框比赛名称->set_text(read_setting(S::contest_name));
+    p.编辑框主办单位->set_text(read_setting(S::organizer));
+    p.编辑框主标题字号->set_text(read_setting(S::title_font_size));
+    p.编辑框副标题字号->set_text(read_setting(S::subtitle_font_size));
+    p.编辑框规则字号->set_text(read_setting(S::rules_font_size));
+    p.编辑框问题字号->set_text(read_setting(S::question_font_size));
+    p.编辑框答案字号->set_text(read_setting(S::answer_font_size));
+    p.编辑框风险题分值1->set_text(read_setting(S::risk_points_1));
+    p.编辑框风险题分值2->set_text(read_setting(S::risk_points_2));
+    p.编辑框风险题分值3->set_text(read_setting(S::risk_points_3));
+    p.编辑框立柱宽度->set_text(read_setting(S::bar_width));
+    p.编辑框柱下字号->set_text(read_setting(S::bar_label_font_size));
+    p.编辑框自定义按钮1名称->set_text(read_setting(S::custom_button_1));
+    p.编辑框自定义按钮2名称->set_text(read_setting(S::custom_button_2));
+
+    p.编辑框比赛规则->set_text(read_text(contest_path(Base::current_directory, paths::rules)));
+    p.编辑框选手->set_text(read_text(contest_path(Base::current_directory, paths::roster)));
+    p.编辑框题库->set_text(read_text(contest_path(Base::current_directory, paths::question_bank)));
+}
+
+void close_settings_panel()
+{
+    panel().图片框后台设置->setVisible(false);
+}
+
+}  // namespace settings_panel
