@@ -1,6 +1,8 @@
 #include "event_bindings.h"
 
+#include "countdown.h"
 #include "player_list.h"
+#include "question_draw.h"
 #include "question_groups.h"
 #include "screen_switching.h"
 
@@ -18,6 +20,11 @@ void on_pick(ListBox* list, void (*operation)())
     QObject::connect(list, &ListBox::picked, list, [operation] { operation(); });
 }
 
+void on_tick(Timer* timer, void (*operation)())
+{
+    QObject::connect(timer, &Timer::tick, timer, [operation] { operation(); });
+}
+
 }  // namespace
 
 void bind_events(Controls& c)
@@ -30,9 +37,14 @@ void bind_events(Controls& c)
     on_click(c.按钮10, show_custom_screen_1);
     on_click(c.按钮7, show_custom_screen_2);
     on_click(c.按钮8, show_score_tour_screen);
+    on_click(c.按钮19, draw_random_question);
+    on_click(c.按钮18, toggle_answer);
+    on_click(c.按钮11, start_countdown);
+    on_click(c.按钮12, pause_countdown);
 
     on_pick(c.列表框选手, select_player);
     on_pick(c.列表框题组, build_question_pool);
+    on_tick(c.时钟1, countdown_tick);
 }
 
 }  // namespace console
