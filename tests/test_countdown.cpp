@@ -317,9 +317,10 @@ private slots:
         const qint64 stop = clock.elapsed();
         platform::services().pause = real.pause;
 
-        const QString report = QStringLiteral("first tick ended at %1 ms; pauses %2-%3, %4-%5 ms; stop seen at %6 ms")
-                                   .arg(tick_ends.value(0)).arg(pauses.value(0).start).arg(pauses.value(0).end)
-                                   .arg(pauses.value(1).start).arg(pauses.value(1).end).arg(stop);
+        const QString report =
+            QStringLiteral("ticks ended at %1 and %2 ms; pauses %3-%4, %5-%6 ms; stop seen at %7 ms")
+                .arg(tick_ends.value(0)).arg(tick_ends.value(1)).arg(pauses.value(0).start)
+                .arg(pauses.value(0).end).arg(pauses.value(1).start).arg(pauses.value(1).end).arg(stop);
         qInfo("%s", qPrintable(report));
         QCOMPARE(tick_ends.size(), 2);
         QCOMPARE(pauses.size(), 2);
