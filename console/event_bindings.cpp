@@ -1,6 +1,8 @@
 #include "event_bindings.h"
 
+#include "countdown.h"
 #include "player_list.h"
+#include "question_draw.h"
 #include "question_groups.h"
 #include "screen_switching.h"
 #include "scoring.h"
@@ -19,6 +21,11 @@ void on_pick(ListBox* list, void (*operation)())
     QObject::connect(list, &ListBox::picked, list, [operation] { operation(); });
 }
 
+void on_tick(Timer* timer, void (*operation)())
+{
+    QObject::connect(timer, &Timer::tick, timer, [operation] { operation(); });
+}
+
 }  // namespace
 
 void bind_events(Controls& c)
@@ -35,9 +42,14 @@ void bind_events(Controls& c)
     on_click(c.按钮17, prepare_deduct_points);
     on_click(c.按钮15, confirm_score);
     on_click(c.按钮13, apply_manual_score);
+    on_click(c.按钮19, draw_random_question);
+    on_click(c.按钮18, toggle_answer);
+    on_click(c.按钮11, start_countdown);
+    on_click(c.按钮12, pause_countdown);
 
     on_pick(c.列表框选手, select_player);
     on_pick(c.列表框题组, build_question_pool);
+    on_tick(c.时钟1, countdown_tick);
 }
 
 }  // namespace console

@@ -11,35 +11,34 @@
 #include <QTimer>
 #include <QUrl>
 #include <QPointer>
-#include <deque>
+#include <map>
 
 namespace platform {
 namespace {
 
-// Plays through Qt Multimedia. Each sound gets its own effect so that a
-// warning may overlap the previous one; the oldest effects are dropped once
-// a few are alive, since without an audio device an effect never reports
-// that it has ended.
+// Plays through Qt Multimedia. Each file is decoded once, the first time it
+// is played, and its effect kept for the rest of the run; playing a sound
+// that is still playing starts it again from the beginning at once, so a
+// warning is never queued behind the previous one. The call never waits for
+// the sound. A missing file is silent (and is looked for again next time);
+// a file that cannot be decoded stays silent.
 class QtSound final : public SoundService {
 public:
     void play(const QString& path) override
     {
-        if (!QFileInfo(path).isFile())
+        if (path.isEmpty() || !QFileInfo(path).isFile())
             return;
-        while (effects_.size() >= kMaxAlive) {
-            delete effects_.front();
-            effects_.pop_front();
+        QPointer<QSoundEffect>& effect = effects_[path];
+        if (!effect) {
+            // Owned by the application object, so that none outlives it.
+            effect = new QSoundEffect(QCoreApplication::instance());
+            effect->setSource(QUrl::fromLocalFile(path));
         }
-        // Owned by the application object, so that none outlives it.
-        auto* effect = new QSoundEffect(QCoreApplication::instance());
-        effect->setSource(QUrl::fromLocalFile(path));
         effect->play();
-        effects_.push_back(effect);
     }
 
 private:
-    static constexpr std::size_t kMaxAlive = 8;
-    std::deque<QPointer<QSoundEffect>> effects_;
+    std::map<QString, QPointer<QSoundEffect>> effects_;
 };
 
 // Runs a local event loop for the pause, so that the window repaints (a

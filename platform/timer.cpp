@@ -1,11 +1,13 @@
 #include "timer.h"
 
+#include <QPointer>
+
 namespace platform {
 
 Timer::Timer(QObject* parent) : QObject(parent)
 {
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &Timer::tick);
+    connect(&timer_, &QTimer::timeout, this, &Timer::on_timeout);
 }
 
 void Timer::set_period(int milliseconds)
@@ -19,6 +21,17 @@ void Timer::set_period(int milliseconds)
     if (timer_.isActive() && timer_.interval() == period_)
         return;
     timer_.start(period_);
+}
+
+void Timer::on_timeout()
+{
+    if (ticking_)
+        return;
+    ticking_ = true;
+    const QPointer<Timer> alive(this);
+    emit tick();
+    if (alive)
+        ticking_ = false;
 }
 
 }  // namespace platform

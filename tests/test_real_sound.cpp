@@ -1,0 +1,292 @@
+// The real sound service makes sound: a private PulseAudio server with a
+// null sink stands in for the sound card, the warning sound of the demo
+// contest is played through the console's sound service, and what reaches
+// the sink is recorded from its monitor and compared with the file.
+
+#include "platform/services.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr int kRate = 22050;            // the demo sounds' rate; the monitor is read at it
+constexpr int kWindow = kRate / 100;    // 10 ms of samples
+const QString kSink = QStringLiteral("contest_test_sink");
+
+// The 16-bit mono samples of a PCM WAVE file's data chunk.
+QList<qint16> wave_samples(const QByteArray& file)
+{
+    QList<qint16> samples;
+    qsizetype at = 12;
+    while (at + 8 <= file.size()) {
+        const QByteArray id = file.mid(at, 4);
+        const quint32 size = qFromLittleEndian<quint32>(file.constData() + at + 4);
+        if (id == "data") {
+            const QByteArray data = file.mid(at + 8, size);
+            for (qsizetype i = 0; i + 1 < data.size(); i += 2)
+                samples << qFromLittleEndian<qint16>(data.constData() + i);
+            break;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return samples;
+}
+
+// Root mean square of each 10 ms window.
+QList<double> window_loudness(const QList<qint16>& samples)
+{
+    QList<double> rms;
+    for (qsizetype start = 0; start + kWindow <= samples.size(); start += kWindow) {
+        double sum = 0;
+        for (qsizetype i = start; i < start + kWindow; ++i)
+            sum += double(samples[i]) * samples[i];
+        rms << std::sqrt(sum / kWindow);
+    }
+    return rms;
+}
+
+// Runs of loud windows, as (first window, window count).
+QList<QPair<int, int>> loud_runs(const QList<double>& rms, double threshold)
+{
+    QList<QPair<int, int>> runs;
+    for (int i = 0; i < rms.size(); ++i) {
+        if (rms[i] < threshold)
+            continue;
+        if (!runs.isEmpty() && runs.last().first + runs.last().second >= i - 2)  // bridge tiny dips
+            runs.last().second = i - runs.last().first + 1;
+        else
+            runs.append({i, 1});
+    }
+    return runs;
+}
+
+// A PulseAudio server of its own with one null sink, reachable through a
+// socket in a private runtime folder; stopped when destroyed.
+class PulseServer {
+public:
+    // Empty when the server runs; otherwise why it could not be started.
+    QString start()
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+        if (program.isEmpty())
+            return QStringLiteral("the pulseaudio program is not installed");
+        if (QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
+            return QStringLiteral("the parec program is not installed");
+        if (!dir_.isValid())
+            return QStringLiteral("no temporary folder for the server");
+        const QString runtime = dir_.path() + QStringLiteral("/run");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                           | QFileDevice::ExeOwner);
+        socket_ = runtime + QStringLiteral("/native");
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("HOME"), dir_.path());
+        env.remove(QStringLiteral("PULSE_SERVER"));
+        server_.setProcessEnvironment(env);
+        server_.setProcessChannelMode(QProcess::MergedChannels);
+        server_.start(program, {
+            QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--system=false"),
+            QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
+            QStringLiteral("--disable-shm=yes"), QStringLiteral("--log-target=stderr"),
+            QStringLiteral("--load=module-null-sink sink_name=") + kSink,
+            QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + socket_,
+        });
+        if (!server_.waitForStarted(3000))
+            return QStringLiteral("pulseaudio could not be run: ") + server_.errorString();
+        QElapsedTimer clock;
+        clock.start();
+        while (!QFileInfo::exists(socket_)) {
+            if (server_.state() == QProcess::NotRunning || clock.elapsed() > 5000) {
+                const QString output = QString::fromLocal8Bit(server_.readAll()).trimmed();
+                return QStringLiteral("pulseaudio did not start a server: ") + output.right(400);
+            }
+            QTest::qWait(20);
+        }
+        return QString();
+    }
+
+    QString address() const { return QStringLiteral("unix:") + socket_; }
+
+    ~PulseServer()
+    {
+        if (server_.state() != QProcess::NotRunning) {
+            server_.terminate();
+            if (!server_.waitForFinished(2000)) {
+                server_.kill();
+                server_.waitForFinished(2000);
+            }
+        }
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString socket_;
+    QProcess server_;
+};
+
+// Records the null sink's monitor as 16-bit mono samples at kRate.
+class Recorder {
+public:
+    // Whether the recording runs: samples (silence at first) have come.
+    bool start(const QString& server)
+    {
+        recorder_.start(QStandardPaths::findExecutable(QStringLiteral("parec")),
+                        {QStringLiteral("--server=") + server, QStringLiteral("--device=") + kSink + ".monitor",
+                         QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
+                         QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--latency-msec=20"),
+                         QStringLiteral("--raw")});
+        if (!recorder_.waitForStarted(3000))
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 5000 && recorder_.state() == QProcess::Running) {
+            QTest::qWait(20);
+            bytes_ += recorder_.readAllStandardOutput();
+            if (bytes_.size() >= 2 * kWindow)
+                return true;
+        }
+        return false;
+    }
+
+    // The samples recorded from now on.
+    void restart_from_here()
+    {
+        recorder_.readAllStandardOutput();
+        bytes_.clear();
+    }
+
+    QList<qint16> stop()
+    {
+        bytes_ += recorder_.readAllStandardOutput();
+        QList<qint16> samples;
+        for (qsizetype i = 0; i + 1 < bytes_.size(); i += 2)
+            samples << qFromLittleEndian<qint16>(bytes_.constData() + i);
+        return samples;
+    }
+
+    void collect() { bytes_ += recorder_.readAllStandardOutput(); }
+
+    ~Recorder()
+    {
+        if (recorder_.state() != QProcess::NotRunning) {
+            recorder_.kill();
+            recorder_.waitForFinished(2000);
+        }
+    }
+
+private:
+    QProcess recorder_;
+    QByteArray bytes_;
+};
+
+// Waits while the recording goes on.
+void record_for(Recorder& recorder, int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) {
+        QTest::qWait(10);
+        recorder.collect();
+    }
+}
+
+}  // namespace
+
+class RealSoundTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void the_warning_sound_is_heard_once_per_play_and_never_queued()
+    {
+        PulseServer server;
+        const QString why_not = server.start();
+        if (!why_not.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no PulseAudio server of its own could be started: ") + why_not));
+        // The sound service connects to the default server when it first plays.
+        qputenv("PULSE_SERVER", server.address().toLocal8Bit());
+        Recorder recorder;
+        if (!recorder.start(server.address()))
+            QSKIP("the null sink's monitor could not be recorded with parec");
+
+        const QString notice = QStringLiteral(DEMO_CONTEST_DIR) + QStringLiteral("/sounds/notice.wav");
+        QFile file(notice);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<double> file_rms = window_loudness(wave_samples(file.readAll()));
+        QVERIFY(!file_rms.isEmpty());
+        const double file_loudness = *std::max_element(file_rms.begin(), file_rms.end());
+        const QList<QPair<int, int>> file_runs = loud_runs(file_rms, file_loudness / 4);
+        QCOMPARE(file_runs.size(), 1);
+        const int file_windows = file_runs[0].second;  // how long the file sounds loud
+
+        QTemporaryDir dir;
+        const QString broken = dir.filePath(QStringLiteral("broken.wav"));
+        QFile broken_file(broken);
+        QVERIFY(broken_file.open(QIODevice::WriteOnly));
+        broken_file.write("RIFF\x10\0\0\0WAVEjunkjunk", 20);
+        broken_file.close();
+
+        // A broken and a missing file are silent and return at once.
+        QElapsedTimer clock;
+        clock.start();
+        platform::play_sound(broken);
+        platform::play_sound(dir.filePath(QStringLiteral("missing.wav")));
+        QVERIFY(clock.elapsed() < 100);
+        record_for(recorder, 300);
+        recorder.restart_from_here();
+
+        // Played, played again while it still sounds, and played once more
+        // after it has ended; none of the calls waits for the sound.
+        clock.restart();
+        platform::play_sound(notice);
+        const qint64 first_call = clock.elapsed();
+        record_for(recorder, 100);
+        platform::play_sound(notice);
+        record_for(recorder, 600);
+        platform::play_sound(notice);
+        record_for(recorder, 700);
+        const QList<qint16> recorded = recorder.stop();
+        QVERIFY2(first_call < 100, qPrintable(QString::number(first_call)));
+
+        const QList<double> rms = window_loudness(recorded);
+        const QList<QPair<int, int>> runs = loud_runs(rms, file_loudness / 4);
+        const double loudest = rms.isEmpty() ? 0 : *std::max_element(rms.begin(), rms.end());
+        QString report = QStringLiteral("file loudness %1 over %2 windows; recorded %3 windows, loudest %4; loud runs:")
+                             .arg(file_loudness, 0, 'f', 0).arg(file_windows).arg(rms.size())
+                             .arg(loudest, 0, 'f', 0);
+        for (const auto& [first, count] : runs)
+            report += QStringLiteral(" %1+%2").arg(first).arg(count);
+        qInfo("%s", qPrintable(report));
+
+        // Sound of the file's loudness came out, in two bursts: the first
+        // cut short and started again (not queued behind itself), the
+        // second as long as the file.
+        QVERIFY2(loudest > file_loudness * 0.5 && loudest < file_loudness * 1.5, qPrintable(report));
+        QCOMPARE(runs.size(), 2);
+        QVERIFY2(runs[0].second >= file_windows - 4 && runs[0].second < file_windows + 18, qPrintable(report));
+        QVERIFY2(std::abs(runs[1].second - file_windows) <= 4, qPrintable(report));
+
+        // Each file that exists was decoded once, however often it was played.
+        QStringList sources;
+        for (QSoundEffect* effect : qApp->findChildren<QSoundEffect*>())
+            sources << effect->source().toLocalFile();
+        sources.sort();
+        QCOMPARE(sources, (QStringList{broken, notice}));
+    }
+};
+
+QTEST_MAIN(RealSoundTest)
+#include "test_real_sound.moc"
