@@ -314,6 +314,7 @@ struct IniPlace {
     qsizetype section_last_line = -1;  // index of its last non-empty line
     qsizetype key_line = -1;           // index of the key's line
     qsizetype value_begin = -1;        // offset in the file where the value starts
+    qsizetype after_equals = -1;       // offset in the file just after the "="
     Text value;
 };
 
@@ -349,6 +350,7 @@ IniPlace find_setting(const QByteArray& file, const QList<LineSpan>& lines, cons
             while (value_at < content.size() && is_blank(content.at(value_at)))
                 ++value_at;
             place.value_begin = lines[n].begin + value_at;
+            place.after_equals = lines[n].begin + equals + 1;
             place.value = trimmed_blanks(content.mid(equals + 1));
         }
     }
@@ -359,17 +361,17 @@ const Text kLineEnd = "\r\n";
 
 }  // namespace
 
-Text read_setting(QStringView section, QStringView key)
+Text setting_in(const QByteArray& file, QStringView section, QStringView key)
 {
-    const QByteArray file = read_text(contest_path(Base::current_directory, paths::settings));
     return find_setting(file, line_spans(file), gbk(section), gbk(key)).value;
 }
 
-namespace {
+Text read_setting(QStringView section, QStringView key)
+{
+    return setting_in(read_text(contest_path(Base::current_directory, paths::settings)), section, key);
+}
 
-// The settings file's bytes with one value replaced or added; only that
-// key's line changes (or the key's line, or its section, is added).
-void set_setting(QByteArray& file, QStringView section, QStringView key, const Text& value)
+void set_setting_in(QByteArray& file, QStringView section, QStringView key, const Text& value)
 {
     Text one_line = value;
     one_line.replace('\r', ' ').replace('\n', ' ');
@@ -381,7 +383,12 @@ void set_setting(QByteArray& file, QStringView section, QStringView key, const T
     const Text entry = key_bytes + '=' + one_line;
 
     if (place.key_line >= 0) {
-        file.replace(place.value_begin, lines[place.key_line].end - place.value_begin, one_line);
+        // The blanks between "=" and the old value stay, unless the new
+        // value brings blanks of its own (so that writing the same value
+        // twice gives the same bytes).
+        const bool own_blanks = !one_line.isEmpty() && is_blank(one_line.front());
+        const qsizetype from = own_blanks ? place.after_equals : place.value_begin;
+        file.replace(from, lines[place.key_line].end - from, one_line);
     } else if (place.section_header >= 0) {
         const LineSpan& after = lines[place.section_last_line];
         if (after.next == after.end)  // the last line of the file has no line end
@@ -394,8 +401,6 @@ void set_setting(QByteArray& file, QStringView section, QStringView key, const T
         file += '[' + section_bytes + ']' + kLineEnd + entry + kLineEnd;
     }
 }
-
-}  // namespace
 
 bool write_setting(QStringView section, QStringView key, const Text& value)
 {
@@ -410,7 +415,7 @@ bool write_settings(const QList<SettingValue>& values)
         return false;  // never overwrite a file that could not be read
     QByteArray file = current.bytes;
     for (const SettingValue& v : values)
-        set_setting(file, v.setting.section, v.setting.key, v.value);
+        set_setting_in(file, v.setting.section, v.setting.key, v.value);
     return write_text(path, file);
 }
 

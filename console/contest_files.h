@@ -168,6 +168,12 @@ Fields split_fields(const Text& line);
 // Fields 1 to count joined by "#" (missing fields as empty texts).
 Text join_fields(const Fields& fields, int count);
 
+// One value of a settings file's bytes, read as read_setting reads it.
+Text setting_in(const QByteArray& file, QStringView section, QStringView key);
+// A settings file's bytes with one value replaced or added, as
+// write_setting writes it: only that key's line changes (or it is added).
+void set_setting_in(QByteArray& file, QStringView section, QStringView key, const Text& value);
+
 // One value of the current directory's settings file. A missing file,
 // section or key gives the empty text. Section and key names are compared
 // byte for byte; blanks around a key and its value are not part of them;
