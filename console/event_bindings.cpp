@@ -1,5 +1,6 @@
 #include "event_bindings.h"
 
+#include "cover_lock.h"
 #include "player_list.h"
 #include "question_groups.h"
 #include "ranking_chart.h"
@@ -31,6 +32,7 @@ void bind_events(Controls& c)
     on_click(c.按钮10, show_custom_screen_1);
     on_click(c.按钮7, show_custom_screen_2);
     on_click(c.按钮8, show_score_tour_screen);
+    on_click(c.按钮6, toggle_cover_lock);
     on_click(c.按钮9, show_ranking_chart);
 
     on_pick(c.列表框选手, select_player);
