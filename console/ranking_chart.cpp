@@ -14,7 +14,11 @@ namespace {
 
 constexpr int kBarColour = platform::bgr(255, 51, 0);
 constexpr int kTextColour = platform::bgr(255, 255, 255);
-constexpr QStringView kChartFace = u"微软雅黑";
+const QString& chart_face()
+{
+    static const QString face = QStringLiteral("微软雅黑");
+    return face;
+}
 
 // "号" after a player's number.
 const Text& number_suffix()
@@ -31,7 +35,7 @@ void set_bar_paint(Canvas* canvas)
 
 void set_text_font(Canvas* canvas, int size)
 {
-    canvas->set_font_face(kChartFace.toString());
+    canvas->set_font_face(chart_face());
     canvas->set_font_bold(true);
     canvas->set_font_size(size);
     canvas->set_text_colour(kTextColour);

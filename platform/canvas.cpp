@@ -15,6 +15,17 @@ constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop;
 // the canvas build glyphs of absurd size.
 constexpr int kLargestDrawnSize = 1000;
 
+// How many laid-out texts a canvas keeps at most: a whole chart of a large
+// contest, twice over.
+constexpr qsizetype kMostLaidOut = 8000;
+
+// A text of one line is drawn from its layout, kept; one that breaks its
+// line is laid out afresh each time.
+bool breaks_line(const QString& text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
 QRgb rgb_from_bgr(int bgr)
 {
     return colour_from_bgr(bgr).rgb();
@@ -24,6 +35,10 @@ QRgb rgb_from_bgr(int bgr)
 
 // One drawing call, kept until the picture is needed.
 struct Canvas::Operation {
+    Operation() = default;
+    Operation(Operation&&) noexcept = default;  // moved, not copied, as the list grows
+    Operation& operator=(Operation&&) noexcept = default;
+
     enum Kind { Rectangle, Text };
     Kind kind = Rectangle;
 
@@ -230,6 +245,22 @@ bool Canvas::find_hidden_parts()
     return any_shown;
 }
 
+const QStaticText& Canvas::laid_out(const Operation& op)
+{
+    if (op.font_number != laid_out_font_ || laid_out_.size() >= kMostLaidOut) {
+        laid_out_.clear();
+        laid_out_font_ = op.font_number;
+    }
+    auto found = laid_out_.constFind(op.text);
+    if (found == laid_out_.constEnd()) {
+        QStaticText text(op.text);
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), op.font);
+        found = laid_out_.insert(op.text, text);
+    }
+    return *found;
+}
+
 void Canvas::flush()
 {
     if (pending_.empty())
@@ -269,7 +300,10 @@ void Canvas::flush()
                 painter_colour = op.colour;
                 painter_coloured = true;
             }
-            painter.drawText(QRect(op.x, op.y, kTextRoom, kTextRoom), kTextFlags, op.text);
+            if (breaks_line(op.text))
+                painter.drawText(QRect(op.x, op.y, kTextRoom, kTextRoom), kTextFlags, op.text);
+            else
+                painter.drawStaticText(op.x, op.y, laid_out(op));
             continue;
         }
         // The rectangle's pixels in each column, down to where its visible

@@ -14,7 +14,9 @@
 #include "gbk.h"
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
+#include <QStaticText>
 #include <QWidget>
 #include <vector>
 
@@ -90,6 +92,8 @@ private:
     // Finds the parts of rectangles that later filled rectangles cover;
     // returns whether anything is left to paint.
     bool find_hidden_parts();
+    // A text laid out in its font, kept for the next time it is drawn.
+    const QStaticText& laid_out(const Operation& op);
 
     QImage image_;
     int background_ = 0xFFFFFF;
@@ -106,6 +110,8 @@ private:
     bool font_stale_ = true;  // font_ must be made anew from face, weight, size
     int font_number_ = 0;     // counts the fonts made, to tell them apart cheaply
     std::vector<Operation> pending_;  // drawing not yet on the picture
+    QHash<QString, QStaticText> laid_out_;  // texts laid out in one font
+    int laid_out_font_ = -1;                // that font's number
 };
 
 }  // namespace platform

@@ -558,13 +558,14 @@ private slots:
             for (const char* name : {"画板1", "右画板1", "画板2", "右画板2"})
                 (void)canvas(w, name)->drawing();
         };
-        press_and_paint();  // the glyphs are cached from here on
         QElapsedTimer timer;
         timer.start();
         press_and_paint();
-        const qint64 elapsed = timer.elapsed();
-        qInfo("a chart of 1,000 players took %lld ms", elapsed);
-        QVERIFY(elapsed < 1000);
+        const qint64 first = timer.restart();
+        press_and_paint();  // the texts are laid out already
+        const qint64 again = timer.elapsed();
+        qInfo("a chart of 1,000 players took %lld ms, drawn again %lld ms", first, again);
+        QVERIFY(first < 1000);
         QCOMPARE(bar_runs(canvas(w, "画板1")->drawing(), 412).size(), 1);
     }
 };
