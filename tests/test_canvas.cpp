@@ -125,7 +125,7 @@ private slots:
         canvas.set_background_colour(background);
         PlainPainting plain(size, background);
         const int colours[] = {bgr(255, 51, 0), bgr(0, 0, 255), bgr(255, 255, 255), bgr(10, 200, 10)};
-        const QByteArray texts[] = {"40", "-3", "\xB5\xDA" "7" "\xB6\xD3", "12\xBA\xC5", "W"};
+        const QByteArray texts[] = {"40", "-3", "\xB5\xDA" "7" "\xB6\xD3", "12\xBA\xC5", "W", "1\r2\n3"};
         auto any = [&](int low, int high) { return int(random.bounded(low, high + 1)); };
         auto colour = [&] { return colours[any(0, 3)]; };
 
@@ -142,7 +142,7 @@ private slots:
                 plain.rectangle(x1, y1, x2, y2);
             } else if (what < 80) {
                 const int x = any(-30, 170), y = any(-30, 95);
-                const QByteArray& text = texts[any(0, 4)];
+                const QByteArray& text = texts[any(0, 5)];
                 canvas.draw_text(x, y, text);
                 plain.text(x, y, text);
             } else if (what < 87) {

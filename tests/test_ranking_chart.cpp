@@ -25,6 +25,14 @@ using testing::gbk;
 
 Q_DECLARE_METATYPE(ChartRectangle)
 
+namespace console {
+// How a rectangle reads in a failure message.
+char* toString(const ChartRectangle& r)
+{
+    return QTest::toString(QStringLiteral("(%1, %2) to (%3, %4)").arg(r.x1).arg(r.y1).arg(r.x2).arg(r.y2));
+}
+}  // namespace console
+
 namespace {
 
 const QString kRoster = QStringLiteral("\\data\\选手.txt");
