@@ -1,9 +1,11 @@
 #include "event_bindings.h"
 
 #include "countdown.h"
+#include "cover_lock.h"
 #include "player_list.h"
 #include "question_draw.h"
 #include "question_groups.h"
+#include "ranking_chart.h"
 #include "screen_switching.h"
 #include "scoring.h"
 
@@ -46,6 +48,8 @@ void bind_events(Controls& c)
     on_click(c.按钮18, toggle_answer);
     on_click(c.按钮11, start_countdown);
     on_click(c.按钮12, pause_countdown);
+    on_click(c.按钮6, toggle_cover_lock);
+    on_click(c.按钮9, show_ranking_chart);
 
     on_pick(c.列表框选手, select_player);
     on_pick(c.列表框题组, build_question_pool);

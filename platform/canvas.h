@@ -1,49 +1,99 @@
 #pragma once
 // A drawing surface that keeps what was drawn on it across repaints, raises
 // and covering. It starts filled with its background colour.
+//
+// Coordinates may lie anywhere in the int range: what falls outside the
+// canvas is simply not drawn. A rectangle without width or height, a text in
+// a font of size 0 or below, and an empty text draw nothing.
+//
+// Drawing is collected and put on the canvas's picture when the picture is
+// next needed (painting, drawing()), in the order it was asked for. The
+// parts of rectangles that later filled rectangles cover are not painted at
+// all, so many overlapping bars cost little more than the pixels they show.
 
 #include "gbk.h"
 
+#include <QFont>
+#include <QHash>
 #include <QImage>
+#include <QStaticText>
 #include <QWidget>
+#include <vector>
 
 namespace platform {
 
 class Canvas : public QWidget {
     Q_OBJECT
+    // Colours are 0x00BBGGRR values.
+    Q_PROPERTY(int backgroundColour READ background_colour)
+    Q_PROPERTY(int penKind READ pen_kind)
+    Q_PROPERTY(int penWidth READ pen_width)
+    Q_PROPERTY(int penColour READ pen_colour)
+    Q_PROPERTY(int brushKind READ brush_kind)
+    Q_PROPERTY(int brushColour READ brush_colour)
+    Q_PROPERTY(int textColour READ text_colour)
+    Q_PROPERTY(QString fontFace READ font_face)
+    Q_PROPERTY(bool fontBold READ font_bold)
+    Q_PROPERTY(int fontSize READ font_size)
 public:
     enum PenKind { NoPen = 0, SolidPen = 1 };
     enum BrushKind { NoBrush = 0, SolidBrush = 1 };
 
     explicit Canvas(QWidget* parent = nullptr);
+    ~Canvas() override;
 
+    // Sets the background colour and fills the whole canvas with it.
     void set_background_colour(int bgr);
     int background_colour() const { return background_; }
+    // Fills the whole canvas with its background colour: everything drawn
+    // on it so far is gone.
+    void clear_to_background();
 
     void set_pen(int kind, int width, int bgr);
+    int pen_kind() const { return pen_kind_; }
+    int pen_width() const { return pen_width_; }
+    int pen_colour() const { return pen_colour_; }
     void set_brush(int kind, int bgr);
+    int brush_kind() const { return brush_kind_; }
+    int brush_colour() const { return brush_colour_; }
     void set_text_colour(int bgr);
+    int text_colour() const { return text_colour_; }
     void set_font_face(const QString& face);
+    QString font_face() const { return face_; }
     void set_font_bold(bool bold);
+    bool font_bold() const { return bold_; }
     // The character height in pixels.
     void set_font_size(int pixels);
+    int font_size() const { return font_size_; }
 
     // A rectangle from the corner (x1, y1) to the corner (x2, y2), filled
-    // with the brush and outlined with the pen.
+    // with the brush and outlined with the pen (a pen width of 0 or 1 draws
+    // a line of one pixel). It covers the pixels from the lesser to the
+    // greater corner, the greater excluded, whichever way round the corners
+    // are given.
     void fill_rectangle(int x1, int y1, int x2, int y2);
     // A text with its top-left corner at (x, y).
     void draw_text(int x, int y, const Text& text);
 
-    // What the canvas shows.
+    // What the canvas shows, with everything drawn so far.
     const QImage& drawing();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Brings the drawing to the canvas's size: what was drawn stays where
+    struct Operation;
+
+    // Brings the picture to the canvas's size: what was drawn stays where
     // it lies, new area gets the background colour.
     QImage& fitted_image();
+    // Puts the collected drawing on the picture.
+    void flush();
+    // Finds the parts of rectangles that later filled rectangles cover;
+    // returns whether anything is left to paint.
+    bool find_hidden_parts();
+    // A text laid out in its font, kept for the next time it is drawn.
+    const QStaticText& laid_out(const Operation& op);
 
     QImage image_;
     int background_ = 0xFFFFFF;
@@ -56,6 +106,12 @@ private:
     QString face_;
     bool bold_ = false;
     int font_size_ = 12;
+    QFont font_;              // the font the texts are drawn in
+    bool font_stale_ = true;  // font_ must be made anew from face, weight, size
+    int font_number_ = 0;     // counts the fonts made, to tell them apart cheaply
+    std::vector<Operation> pending_;  // drawing not yet on the picture
+    QHash<QString, QStaticText> laid_out_;  // texts laid out in one font
+    int laid_out_font_ = -1;                // that font's number
 };
 
 }  // namespace platform

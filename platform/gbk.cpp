@@ -7,7 +7,9 @@ namespace platform {
 
 QString from_gbk(const Text& bytes)
 {
-    QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
+    // Opening the converter costs far more than converting a short text; a
+    // stateless decoder carries nothing from one text to the next.
+    thread_local QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
     return decoder.decode(bytes);
 }
 

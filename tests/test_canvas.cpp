@@ -1,0 +1,268 @@
+// The canvas on its own: drawing collected and put on the picture later
+// must give exactly what painting each call at once would give; clearing;
+// coordinates and sizes at the ends of the int range; what it exposes.
+
+#include "platform/canvas.h"
+#include "platform/colour.h"
+#include "platform/gbk.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTest>
+#include <climits>
+
+using platform::bgr;
+using platform::Canvas;
+using platform::colour_from_bgr;
+
+namespace {
+
+// The canvas's drawing calls painted one by one, as plainly as possible.
+class PlainPainting {
+public:
+    PlainPainting(QSize size, int background) : image_(size, QImage::Format_RGB32), background_(background)
+    {
+        clear();
+        set_font(QString(), false, 12, 0);  // as a new canvas has it
+    }
+    void clear() { image_.fill(colour_from_bgr(background_)); }
+    void set_pen(int kind, int width, int colour) { pen_ = {kind, width, colour}; }
+    void set_brush(int kind, int colour) { brush_ = {kind, colour}; }
+    void set_font(const QString& face, bool bold, int size, int colour)
+    {
+        font_ = QFont(face);
+        if (size > 0)
+            font_.setPixelSize(std::min(size, 1000));
+        font_.setBold(bold);
+        font_size_ = size;
+        text_colour_ = colour;
+    }
+    void rectangle(int x1, int y1, int x2, int y2)
+    {
+        const qint64 l = std::min<qint64>(x1, x2), r = std::max<qint64>(x1, x2);
+        const qint64 t = std::min<qint64>(y1, y2), b = std::max<qint64>(y1, y2);
+        if (l == r || t == b)
+            return;
+        QPainter painter(&image_);
+        auto fill = [&](qint64 fl, qint64 ft, qint64 fr, qint64 fb, int colour) {
+            const QRect area = QRect(QPoint(int(std::max<qint64>(fl, -1)), int(std::max<qint64>(ft, -1))),
+                                     QPoint(int(std::min<qint64>(fr, 10000)) - 1,
+                                            int(std::min<qint64>(fb, 10000)) - 1));
+            painter.fillRect(area & image_.rect(), colour_from_bgr(colour));
+        };
+        if (brush_.kind)
+            fill(l, t, r, b, brush_.colour);
+        if (pen_.kind) {
+            const qint64 w = std::clamp<qint64>(pen_.width, 1, std::min(r - l, b - t));
+            fill(l, t, r, t + w, pen_.colour);
+            fill(l, b - w, r, b, pen_.colour);
+            fill(l, t, l + w, b, pen_.colour);
+            fill(r - w, t, r, b, pen_.colour);
+        }
+    }
+    void text(int x, int y, const QByteArray& bytes)
+    {
+        if (font_size_ <= 0 || bytes.isEmpty())
+            return;
+        QPainter painter(&image_);
+        painter.setFont(font_);
+        painter.setPen(colour_from_bgr(text_colour_));
+        painter.drawText(QRect(x, y, 100000, 100000), Qt::AlignLeft | Qt::AlignTop,
+                         platform::from_gbk(bytes));
+    }
+    const QImage& image() const { return image_; }
+
+private:
+    struct Pen {
+        int kind = Canvas::SolidPen, width = 1, colour = 0;
+    } pen_;
+    struct Brush {
+        int kind = Canvas::NoBrush, colour = 0xFFFFFF;
+    } brush_;
+    QImage image_;
+    int background_;
+    QFont font_;
+    int font_size_ = 0;
+    int text_colour_ = 0;
+};
+
+QString first_difference(const QImage& actual, const QImage& expected)
+{
+    if (actual.size() != expected.size())
+        return QStringLiteral("sizes differ");
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("first difference at (%1, %2)").arg(x).arg(y);
+    return QString();
+}
+
+const QColor kBeige(243, 242, 214);
+
+}  // namespace
+
+class CanvasTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Random drawing, in many rounds: bars standing on the bottom edge as
+    // the ranking chart draws them, free rectangles with and without brush
+    // or pen, texts, looks at the picture in between, clearing.
+    void collected_drawing_equals_painting_at_once_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 1; seed <= 12; ++seed)
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+    void collected_drawing_equals_painting_at_once()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        const QSize size(160, 90);
+        const int background = bgr(243, 242, 214);
+        Canvas canvas;
+        canvas.resize(size);
+        canvas.set_background_colour(background);
+        PlainPainting plain(size, background);
+        const int colours[] = {bgr(255, 51, 0), bgr(0, 0, 255), bgr(255, 255, 255), bgr(10, 200, 10)};
+        const QByteArray texts[] = {"40", "-3", "\xB5\xDA" "7" "\xB6\xD3", "12\xBA\xC5", "W", "1\r2\n3"};
+        auto any = [&](int low, int high) { return int(random.bounded(low, high + 1)); };
+        auto colour = [&] { return colours[any(0, 3)]; };
+
+        for (int step = 0; step < 400; ++step) {
+            const int what = any(0, 99);
+            if (what < 40) {  // a bar on the bottom edge, or reaching beyond it
+                const int x = any(-20, 170), top = any(-10, 95), bottom = any(0, 1) ? 90 : 200;
+                const int right = x + any(0, 40);
+                canvas.fill_rectangle(x, top, right, bottom);
+                plain.rectangle(x, top, right, bottom);
+            } else if (what < 55) {  // any rectangle, corners either way round
+                const int x1 = any(-30, 190), y1 = any(-30, 120), x2 = any(-30, 190), y2 = any(-30, 120);
+                canvas.fill_rectangle(x1, y1, x2, y2);
+                plain.rectangle(x1, y1, x2, y2);
+            } else if (what < 80) {
+                const int x = any(-30, 170), y = any(-30, 95);
+                const QByteArray& text = texts[any(0, 5)];
+                canvas.draw_text(x, y, text);
+                plain.text(x, y, text);
+            } else if (what < 87) {
+                const int kind = any(0, 5) ? Canvas::SolidPen : Canvas::NoPen, width = any(-1, 6), c = colour();
+                canvas.set_pen(kind, width, c);
+                plain.set_pen(kind, width, c);
+            } else if (what < 93) {
+                const int kind = any(0, 4) ? Canvas::SolidBrush : Canvas::NoBrush, c = colour();
+                canvas.set_brush(kind, c);
+                plain.set_brush(kind, c);
+            } else if (what < 97) {
+                const bool bold = any(0, 1);
+                const int font = any(-2, 30), c = colour();
+                canvas.set_font_face(QStringLiteral("微软雅黑"));
+                canvas.set_font_bold(bold);
+                canvas.set_font_size(font);
+                canvas.set_text_colour(c);
+                plain.set_font(QStringLiteral("微软雅黑"), bold, font, c);
+            } else if (what < 99) {
+                const QString difference = first_difference(canvas.drawing(), plain.image());
+                QVERIFY2(difference.isEmpty(), qPrintable(difference + QStringLiteral(" at step %1").arg(step)));
+            } else {
+                canvas.clear_to_background();
+                plain.clear();
+            }
+        }
+        const QString difference = first_difference(canvas.drawing(), plain.image());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    void clearing_removes_everything_drawn()
+    {
+        Canvas canvas;
+        canvas.resize(100, 60);
+        canvas.set_background_colour(bgr(243, 242, 214));
+        canvas.set_brush(Canvas::SolidBrush, bgr(255, 51, 0));
+        canvas.fill_rectangle(10, 10, 50, 60);
+        QCOMPARE(canvas.drawing().pixelColor(20, 30), QColor(255, 51, 0));
+        canvas.fill_rectangle(60, 10, 90, 60);  // not yet on the picture
+        canvas.set_font_size(20);
+        canvas.draw_text(0, 0, "40");
+        canvas.clear_to_background();
+        const QImage cleared = canvas.drawing();
+        for (int y = 0; y < cleared.height(); ++y)
+            for (int x = 0; x < cleared.width(); ++x)
+                QCOMPARE(cleared.pixelColor(x, y), kBeige);
+        // The settings stay as they were.
+        QCOMPARE(canvas.brush_colour(), bgr(255, 51, 0));
+        QCOMPARE(canvas.font_size(), 20);
+    }
+
+    // Drawing asked for before the canvas grows lands as it would have at
+    // the old size.
+    void drawing_before_a_resize_stays_within_the_old_size()
+    {
+        Canvas canvas;
+        canvas.resize(100, 60);
+        canvas.set_background_colour(bgr(243, 242, 214));
+        canvas.set_brush(Canvas::SolidBrush, bgr(255, 51, 0));
+        canvas.fill_rectangle(10, 10, 200, 200);
+        canvas.resize(150, 100);
+        const QImage& grown = canvas.drawing();
+        QCOMPARE(grown.size(), QSize(150, 100));
+        QCOMPARE(grown.pixelColor(99, 59), QColor(255, 51, 0));
+        QCOMPARE(grown.pixelColor(120, 80), kBeige);
+    }
+
+    // Coordinates and sizes anywhere in the int range: what lies on the
+    // canvas is drawn, the rest is not, and nothing fails.
+    void extreme_coordinates_and_sizes()
+    {
+        Canvas canvas;
+        canvas.resize(80, 50);
+        canvas.set_background_colour(bgr(243, 242, 214));
+        canvas.set_pen(Canvas::SolidPen, INT_MAX, bgr(0, 0, 255));
+        canvas.set_brush(Canvas::SolidBrush, bgr(255, 51, 0));
+        canvas.fill_rectangle(INT_MIN, 20, INT_MAX, INT_MIN);  // the pen fills it all
+        QCOMPARE(canvas.drawing().pixelColor(40, 10), QColor(0, 0, 255));
+        canvas.set_pen(Canvas::SolidPen, 0, bgr(255, 51, 0));
+        canvas.fill_rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+        QCOMPARE(canvas.drawing().pixelColor(40, 10), QColor(255, 51, 0));
+        canvas.clear_to_background();
+        canvas.fill_rectangle(30, INT_MAX, 40, 25);  // from row 25 down, beyond the canvas
+        QCOMPARE(canvas.drawing().pixelColor(35, 49), QColor(255, 51, 0));
+        QCOMPARE(canvas.drawing().pixelColor(35, 24), kBeige);
+        canvas.fill_rectangle(INT_MAX, 0, INT_MAX - 5, 50);
+        canvas.fill_rectangle(INT_MIN, 0, INT_MIN + 5, 50);
+
+        canvas.set_text_colour(bgr(255, 255, 255));
+        for (int size : {INT_MAX, INT_MIN, 0, -1, 1}) {
+            canvas.set_font_size(size);
+            for (int x : {INT_MIN, INT_MIN + 1, -100000, -1, 0, 79, 80, INT_MAX})
+                for (int y : {INT_MIN, 0, 49, 50, INT_MAX})
+                    canvas.draw_text(x, y, "40");
+        }
+        QCOMPARE(canvas.drawing().size(), QSize(80, 50));
+    }
+
+    void drawing_settings_are_properties()
+    {
+        Canvas canvas;
+        canvas.set_background_colour(bgr(51, 179, 2));
+        canvas.set_pen(Canvas::SolidPen, 0, bgr(255, 51, 0));
+        canvas.set_brush(Canvas::SolidBrush, bgr(1, 2, 3));
+        canvas.set_text_colour(bgr(255, 255, 255));
+        canvas.set_font_face(QStringLiteral("微软雅黑"));
+        canvas.set_font_bold(true);
+        canvas.set_font_size(25);
+        QCOMPARE(canvas.property("backgroundColour").toInt(), bgr(51, 179, 2));
+        QCOMPARE(canvas.property("penKind").toInt(), int(Canvas::SolidPen));
+        QCOMPARE(canvas.property("penWidth").toInt(), 0);
+        QCOMPARE(canvas.property("penColour").toInt(), bgr(255, 51, 0));
+        QCOMPARE(canvas.property("brushKind").toInt(), int(Canvas::SolidBrush));
+        QCOMPARE(canvas.property("brushColour").toInt(), bgr(1, 2, 3));
+        QCOMPARE(canvas.property("textColour").toInt(), bgr(255, 255, 255));
+        QCOMPARE(canvas.property("fontFace").toString(), QStringLiteral("微软雅黑"));
+        QCOMPARE(canvas.property("fontBold").toBool(), true);
+        QCOMPARE(canvas.property("fontSize").toInt(), 25);
+    }
+};
+
+QTEST_MAIN(CanvasTest)
+#include "test_canvas.moc"
