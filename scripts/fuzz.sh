@@ -20,7 +20,7 @@ for f in "$demo"/data/*; do
     cp "$f" "$corpus/text_lines/"; cp "$f" "$corpus/gbk/"; cp "$f" "$corpus/settings/"
     cp "$f" "$corpus/write_back/"
 done
-head -c 2000 "$demo/data/选手.txt" > "$corpus/ranking/roster"
+printf '\074\0\0\0\004\0\0\0\002\0\0\0\024\0\0\0\050\0\0\0\024\0\0\0' > "$corpus/ranking/worked-example"
 for n in 0 100 -5 0100 " 12abc" 2147483648 -2147483649 +7; do
     printf '%s' "$n" > "$corpus/integer/$(printf '%s' "$n" | od -An -tx1 | tr -d ' \n')"
 done

@@ -14,3 +14,6 @@ ctest --test-dir "$here/build" --output-on-failure -j"$jobs"
 cmake -S "$here" -B "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DCONTEST_SANITIZE=ON >/dev/null
 cmake --build "$here/build-sanitize" -j"$jobs"
 ctest --test-dir "$here/build-sanitize" --output-on-failure -j"$jobs"
+
+# The parsers under coverage-guided fuzzing, a short bounded run of each.
+"$here/scripts/fuzz.sh" "${FUZZ_SECONDS:-10}" "$here/build/demo-contest"
