@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds and runs every test: once as built for use, once with the address
-# and undefined-behaviour sanitizers.
+# and undefined-behaviour sanitizers; then runs each fuzz target briefly
+# (FUZZ_SECONDS each, 10 by default).
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup-debian.sh"
