@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -131,9 +132,21 @@ QList<LineSpan> line_spans(const QByteArray& text)
 
 TextLines split_lines(const Text& text)
 {
+    // Every line ends in LF (CR LF or a lone LF); the line end after the
+    // last line opens no further line.
     TextLines lines;
-    for (const LineSpan& line : line_spans(text))
-        lines.append(text.mid(line.begin, line.end - line.begin));
+    lines.reserve(text.count('\n') + 1);
+    const char* at = text.constData();
+    const char* const end = at + text.size();
+    while (at < end) {
+        const auto* lf = static_cast<const char*>(std::memchr(at, '\n', end - at));
+        const char* stop = lf ? lf : end;
+        const char* line_end = lf && stop > at && stop[-1] == '\r' ? stop - 1 : stop;
+        lines.append(Text(at, line_end - at));
+        if (!lf)
+            break;
+        at = lf + 1;
+    }
     return lines;
 }
 

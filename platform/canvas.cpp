@@ -2,6 +2,7 @@
 
 #include "colour.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
@@ -21,7 +22,8 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent)
 void Canvas::set_background_colour(int bgr)
 {
     background_ = bgr;
-    fitted_image().fill(colour_from_bgr(bgr));
+    // Nothing drawn: the drawing is made when something is drawn on it.
+    image_ = QImage();
     update();
 }
 
@@ -99,10 +101,13 @@ void Canvas::draw_text(int x, int y, const Text& text)
     update();
 }
 
-void Canvas::paintEvent(QPaintEvent*)
+void Canvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, fitted_image());
+    if (image_.isNull())
+        painter.fillRect(event->rect(), colour_from_bgr(background_));
+    else
+        painter.drawImage(event->rect().topLeft(), fitted_image(), event->rect());
 }
 
 }  // namespace platform

@@ -45,7 +45,7 @@ private:
     // it lies, new area gets the background colour.
     QImage& fitted_image();
 
-    QImage image_;
+    QImage image_;  // null while nothing is drawn: all background
     int background_ = 0xFFFFFF;
     int pen_kind_ = SolidPen;
     int pen_width_ = 1;

@@ -104,9 +104,29 @@ void TransparentLabel::paintEvent(QPaintEvent*)
     const int pixels = painter.font().pixelSize();
     const int thickening =
         bold_ && pixels > kOutlineSize ? std::min(pixels / 24, kMostThickening) : 0;
+    if (thickening == 0) {
+        painter.drawText(rect(), flags, shown_);
+        return;
+    }
+    // Glyphs this large are filled as outlines at every drawing: the text is
+    // drawn once on a layer, which is laid down at each shift. The layer
+    // reaches past the top left by the largest shift, so that what a shift
+    // brings into the label is on it.
+    const QPoint reach(thickening, thickening / 2);
+    const qreal ratio = devicePixelRatioF();
+    QImage layer((QSizeF(size() + QSize(reach.x(), reach.y())) * ratio).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    {
+        QPainter on_layer(&layer);
+        on_layer.setFont(painter.font());
+        on_layer.setPen(painter.pen());
+        on_layer.drawText(rect().translated(reach), flags, shown_);
+    }
     for (int dy = 0; dy <= thickening / 2; ++dy)
         for (int dx = 0; dx <= thickening; ++dx)
-            painter.drawText(rect().translated(dx, dy), flags, shown_);
+            painter.drawImage(QPoint(dx, dy) - reach, layer);
 }
 
 }  // namespace platform
