@@ -31,7 +31,7 @@ void PictureBox::set_picture(const QByteArray& file_bytes)
     picture_->remove_shown_size(shown_size_);
     picture_ = std::move(next);
     if (isVisible())
-        decode_ahead_if_in_view();
+        make_ahead_soon();
     update();
 }
 
@@ -54,11 +54,30 @@ bool PictureBox::in_view() const
     return true;
 }
 
-void PictureBox::decode_ahead_if_in_view()
+void PictureBox::make_ahead_if_in_view()
 {
     follow_size();
     if (in_view())
-        picture_->decode_ahead();
+        picture_->make_ahead();
+}
+
+void PictureBox::make_ahead_soon()
+{
+    // Once the handler at work has finished with the window, before it is
+    // painted: the pictures it leaves in view, this one's and those of the
+    // boxes inside it, are made on workers side by side.
+    if (ahead_scheduled_)
+        return;
+    ahead_scheduled_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            ahead_scheduled_ = false;
+            make_ahead_if_in_view();
+            for (PictureBox* inner : findChildren<PictureBox*>())
+                inner->make_ahead_if_in_view();
+        },
+        Qt::QueuedConnection);
 }
 
 void PictureBox::follow_size()
@@ -86,10 +105,12 @@ void PictureBox::set_border_drawn(bool drawn)
 
 bool PictureBox::event(QEvent* event)
 {
-    // About to come into view: the picture is decoded on a worker thread
-    // while the rest of the window gets ready.
-    if (event->type() == QEvent::Show || (event->type() == QEvent::ZOrderChange && isVisible()))
-        decode_ahead_if_in_view();
+    // About to come into view: the picture is made on a worker thread while
+    // the rest of the window gets ready.
+    if (event->type() == QEvent::Show)
+        make_ahead_if_in_view();
+    else if (event->type() == QEvent::ZOrderChange && isVisible())
+        make_ahead_soon();
     return QWidget::event(event);
 }
 

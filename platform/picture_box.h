@@ -48,11 +48,13 @@ private:
     void follow_size();
     // Whether the box is seen when the window is.
     bool in_view() const;
-    void decode_ahead_if_in_view();
+    void make_ahead_if_in_view();
+    void make_ahead_soon();
 
     std::shared_ptr<ShownPicture> picture_;
     QSize shown_size_;  // the size at which the box has asked for its picture
     bool border_ = false;
+    bool ahead_scheduled_ = false;
 };
 
 }  // namespace platform

@@ -20,6 +20,15 @@ QImage ready_to_paint(QImage image)
     return image;
 }
 
+// The picture's own size as the bytes give it; invalid when they hold none.
+QSize own_size(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).size();
+}
+
 // Decodes the bytes at their own size or, when a valid `size` is given
 // that the picture covers, straight at that size: a JPEG is then decoded
 // at the smallest fraction of its size that still covers `size`.
@@ -42,6 +51,26 @@ QImage decode(const QByteArray& bytes, const QSize& size)
 }
 
 qint64 area(const QSize& size) { return qint64(size.width()) * size.height(); }
+
+// The picture at each of the sizes (the largest first): decoded once, at
+// the largest size or at its own size when that is smaller, and every size
+// stretched from that. Empty when the bytes hold no picture. Safe on any
+// thread.
+QHash<QSize, QImage> make_sizes(const QByteArray& bytes, const QList<QSize>& sizes)
+{
+    QHash<QSize, QImage> made;
+    if (sizes.isEmpty())
+        return made;
+    const QImage decoded = decode(bytes, sizes.first());
+    if (decoded.isNull())
+        return made;
+    for (const QSize& size : sizes)
+        made.insert(size, size == decoded.size()
+                              ? decoded
+                              : ready_to_paint(decoded.scaled(size, Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation)));
+    return made;
+}
 
 // The ShownPictures alive, by a hash of their bytes. Holds none of them:
 // a picture lives as long as a box holds it.
@@ -90,70 +119,66 @@ void ShownPicture::remove_shown_size(const QSize& size)
     }
 }
 
+QList<QSize> ShownPicture::sizes_to_make(const QSize& asked) const
+{
+    QList<QSize> sizes;
+    if (asked.isValid() && !asked.isEmpty() && !images_.contains(asked))
+        sizes << asked;
+    for (auto it = shown_sizes_.cbegin(); it != shown_sizes_.cend(); ++it)
+        if (!it.key().isEmpty() && it.key() != asked && !images_.contains(it.key()))
+            sizes << it.key();
+    std::sort(sizes.begin(), sizes.end(),
+              [](const QSize& a, const QSize& b) { return area(a) > area(b); });
+    return sizes;
+}
+
+void ShownPicture::make_ahead()
+{
+    if (decodable_ == false || ahead_.valid())
+        return;
+    const QList<QSize> sizes = sizes_to_make(QSize());
+    if (sizes.isEmpty())
+        return;
+    auto promise = std::make_shared<std::promise<Sizes>>();
+    ahead_ = promise->get_future().share();
+    QThreadPool::globalInstance()->start(
+        [promise, bytes = bytes_, sizes] { promise->set_value(make_sizes(bytes, sizes)); });
+}
+
+void ShownPicture::take_made_ahead()
+{
+    if (!ahead_.valid())
+        return;
+    const Sizes made = ahead_.get();
+    ahead_ = {};
+    if (made.isEmpty())
+        decodable_ = false;
+    for (auto it = made.cbegin(); it != made.cend(); ++it) {
+        decodable_ = true;
+        // Sizes no box shows any longer are not kept.
+        if (shown_sizes_.contains(it.key()))
+            images_.insert(it.key(), it.value());
+    }
+}
+
 QImage ShownPicture::at_size(const QSize& size)
 {
     if (decodable_ == false || size.isEmpty())
         return {};
     if (auto it = images_.constFind(size); it != images_.constEnd())
         return it.value();
-    return make_missing_sizes(size);
-}
-
-QSize ShownPicture::largest_shown_size() const
-{
-    QSize largest;
-    for (auto it = shown_sizes_.cbegin(); it != shown_sizes_.cend(); ++it)
-        if (!it.key().isEmpty() && area(it.key()) > area(largest))
-            largest = it.key();
-    return largest;
-}
-
-void ShownPicture::decode_ahead()
-{
-    if (decodable_ == false || ahead_.valid())
-        return;
-    const QSize size = largest_shown_size();
-    if (size.isEmpty() || images_.contains(size))
-        return;
-    auto promise = std::make_shared<std::promise<QImage>>();
-    ahead_ = promise->get_future().share();
-    ahead_size_ = size;
-    QThreadPool::globalInstance()->start(
-        [promise, bytes = bytes_, size] { promise->set_value(decode(bytes, size)); });
-}
-
-QImage ShownPicture::make_missing_sizes(const QSize& asked)
-{
-    QList<QSize> missing{asked};
-    for (auto it = shown_sizes_.cbegin(); it != shown_sizes_.cend(); ++it)
-        if (!it.key().isEmpty() && it.key() != asked && !images_.contains(it.key()))
-            missing << it.key();
-    // Decoded once, at the largest size (or the picture's own size when
-    // that is smaller); every size is scaled from that.
-    std::sort(missing.begin(), missing.end(),
-              [](const QSize& a, const QSize& b) { return area(a) > area(b); });
-    QImage decoded;
-    if (ahead_.valid() && area(ahead_size_) >= area(missing.first()))
-        decoded = ahead_.get();
-    else
-        decoded = decode(bytes_, missing.first());
-    ahead_ = {};
-    decodable_ = !decoded.isNull();
-    if (decoded.isNull())
+    take_made_ahead();
+    if (auto it = images_.constFind(size); it != images_.constEnd())
+        return it.value();
+    if (decodable_ == false)
         return {};
-    QImage result;
-    for (const QSize& size : missing) {
-        QImage image = size == decoded.size()
-                           ? decoded
-                           : ready_to_paint(decoded.scaled(size, Qt::IgnoreAspectRatio,
-                                                           Qt::SmoothTransformation));
-        if (size == asked)
-            result = image;
-        // A size that no box shows is made for the caller alone.
-        if (shown_sizes_.contains(size))
-            images_.insert(size, std::move(image));
-    }
-    return result;
+    Sizes made = make_sizes(bytes_, sizes_to_make(size));
+    decodable_ = !made.isEmpty();
+    const QImage asked = made.value(size);
+    for (auto it = made.cbegin(); it != made.cend(); ++it)
+        if (shown_sizes_.contains(it.key()))
+            images_.insert(it.key(), it.value());
+    return asked;
 }
 
 QImage ShownPicture::at_own_size()
@@ -161,10 +186,8 @@ QImage ShownPicture::at_own_size()
     if (decodable_ == false)
         return {};
     if (!images_.isEmpty()) {
-        QBuffer buffer;
-        buffer.setData(bytes_);
-        buffer.open(QIODevice::ReadOnly);
-        const QImage shown = images_.value(QImageReader(&buffer).size());
+        // Made straight from the bytes when a box shows it at its own size.
+        const QImage shown = images_.value(own_size(bytes_));
         if (!shown.isNull())
             return shown;
     }
@@ -177,10 +200,7 @@ bool ShownPicture::holds_picture()
 {
     if (!decodable_) {
         // An eighth of the size decodes the whole file at a fraction of the cost.
-        QBuffer buffer;
-        buffer.setData(bytes_);
-        buffer.open(QIODevice::ReadOnly);
-        const QSize own = QImageReader(&buffer).size();
+        const QSize own = own_size(bytes_);
         decodable_ = !decode(bytes_, own.isValid() ? (own / 8).expandedTo({1, 1}) : QSize()).isNull();
     }
     return *decodable_;

@@ -4,21 +4,21 @@
 //
 // Every box given the same bytes shares one ShownPicture, whichever file
 // they came from, so a picture that several boxes show is decoded once.
-// Nothing is decoded before a box needs to paint it; it is then decoded
-// straight at the largest size that a box shows it at (a JPEG much larger
-// than that is decoded at a fraction of its size), and the smaller sizes
-// are scaled from that. What is kept is one picture per size shown, in the
-// pixel format the screen paints without converting; a size no box shows
-// any longer is let go, and so is everything once no box holds the bytes.
+// Nothing is decoded before a box needs it; it is then decoded straight at
+// the largest size that a box shows it at (a JPEG much larger than that is
+// decoded at a fraction of its size), and the other sizes are scaled from
+// that. What is kept is one picture per size shown, in the pixel format the
+// screen paints without converting; a size no box shows any longer is let
+// go, and so is everything once no box holds the bytes.
 //
-// A box that is about to come into view may have the decoding started
-// ahead, on a worker thread; whoever needs the picture first waits for it.
-//
-// Used on the user-interface thread only (the worker only decodes bytes).
+// A box about to come into view may have its picture made ahead on a worker
+// thread; whoever needs it first waits for it. Everything else happens on
+// the user-interface thread (the worker only turns bytes into pictures).
 
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QSize>
 #include <future>
 #include <memory>
@@ -42,9 +42,9 @@ public:
     void add_shown_size(const QSize& size);
     void remove_shown_size(const QSize& size);
 
-    // The picture stretched to a size, decoded when first asked for (with
-    // every other size still to be made); null when the bytes hold no
-    // picture or the size is empty.
+    // The picture stretched to a size, made when first asked for (together
+    // with every other size shown); null when the bytes hold no picture or
+    // the size is empty.
     QImage at_size(const QSize& size);
 
     // The picture at its own size; null when the bytes hold no picture.
@@ -55,23 +55,23 @@ public:
     // Whether the bytes decode to a picture (found out once).
     bool holds_picture();
 
-    // Starts decoding at the largest size shown on a worker thread, unless
-    // that is done or under way.
-    void decode_ahead();
+    // Starts making the picture at every size shown on a worker thread,
+    // unless that is done or under way.
+    void make_ahead();
 
 private:
-    QSize largest_shown_size() const;
-    // Makes the picture at `asked` and at every size shown but not made yet.
-    QImage make_missing_sizes(const QSize& asked);
+    using Sizes = QHash<QSize, QImage>;
+
+    // Takes in what was made ahead, waiting for it if need be.
+    void take_made_ahead();
+    QList<QSize> sizes_to_make(const QSize& asked) const;
 
     QByteArray bytes_;
     // Whether the bytes decode to a picture: unknown until first decoded.
     std::optional<bool> decodable_;
     QHash<QSize, int> shown_sizes_;  // size -> how many boxes show it so
-    QHash<QSize, QImage> images_;    // the picture at each size made so far
-    // A decoding under way on a worker thread, and the size it decodes at.
-    std::shared_future<QImage> ahead_;
-    QSize ahead_size_;
+    Sizes images_;                   // the picture at each size made so far
+    std::shared_future<Sizes> ahead_;  // what a worker is making
 };
 
 }  // namespace platform
