@@ -46,6 +46,11 @@ const QImage& Canvas::drawing()
     return fitted_image();
 }
 
+QColor Canvas::background_qcolour() const { return colour_from_bgr(background_); }
+QColor Canvas::pen_qcolour() const { return colour_from_bgr(pen_colour_); }
+QColor Canvas::brush_qcolour() const { return colour_from_bgr(brush_colour_); }
+QColor Canvas::text_qcolour() const { return colour_from_bgr(text_colour_); }
+
 void Canvas::set_pen(int kind, int width, int bgr)
 {
     pen_kind_ = kind;

@@ -4,6 +4,7 @@
 
 #include "gbk.h"
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -11,6 +12,19 @@ namespace platform {
 
 class Canvas : public QWidget {
     Q_OBJECT
+    // What the canvas shows and what it draws with next, for Qt's
+    // inspection and test tools.
+    Q_PROPERTY(QImage drawing READ drawing)
+    Q_PROPERTY(QColor backgroundColour READ background_qcolour)
+    Q_PROPERTY(int penKind READ pen_kind)
+    Q_PROPERTY(int penWidth READ pen_width)
+    Q_PROPERTY(QColor penColour READ pen_qcolour)
+    Q_PROPERTY(int brushKind READ brush_kind)
+    Q_PROPERTY(QColor brushColour READ brush_qcolour)
+    Q_PROPERTY(QColor textColour READ text_qcolour)
+    Q_PROPERTY(QString fontFace READ font_face)
+    Q_PROPERTY(bool fontBold READ font_bold)
+    Q_PROPERTY(int fontSize READ font_size)
 public:
     enum PenKind { NoPen = 0, SolidPen = 1 };
     enum BrushKind { NoBrush = 0, SolidBrush = 1 };
@@ -36,6 +50,17 @@ public:
 
     // What the canvas shows.
     const QImage& drawing();
+
+    QColor background_qcolour() const;
+    int pen_kind() const { return pen_kind_; }
+    int pen_width() const { return pen_width_; }
+    QColor pen_qcolour() const;
+    int brush_kind() const { return brush_kind_; }
+    QColor brush_qcolour() const;
+    QColor text_qcolour() const;
+    QString font_face() const { return face_; }
+    bool font_bold() const { return bold_; }
+    int font_size() const { return font_size_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -24,6 +24,15 @@ void ListBox::clear_items() { clear(); }
 
 int ListBox::item_count() const { return count(); }
 
+QStringList ListBox::shown_items() const
+{
+    QStringList texts;
+    texts.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        texts << item(i)->text();
+    return texts;
+}
+
 Text ListBox::item_text(int position) const
 {
     const QListWidgetItem* it = item(position);

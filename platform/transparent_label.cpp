@@ -81,6 +81,14 @@ void TransparentLabel::set_word_wrap(bool wrap)
     update();
 }
 
+QColor TransparentLabel::text_qcolour() const { return colour_from_bgr(colour_); }
+
+Qt::Alignment TransparentLabel::alignment() const
+{
+    return (horizontal_ == Left ? Qt::AlignLeft : Qt::AlignHCenter)
+           | (vertical_ == Top ? Qt::AlignTop : Qt::AlignVCenter);
+}
+
 QFont TransparentLabel::text_font() const
 {
     QFont font(face_);
@@ -97,8 +105,7 @@ void TransparentLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setFont(text_font());
     painter.setPen(colour_from_bgr(colour_));
-    int flags = (horizontal_ == Left ? Qt::AlignLeft : Qt::AlignHCenter)
-                | (vertical_ == Top ? Qt::AlignTop : Qt::AlignVCenter);
+    int flags = alignment();
     if (wrap_)
         flags |= Qt::TextWordWrap;
     const int pixels = painter.font().pixelSize();
