@@ -72,6 +72,17 @@ QHash<QSize, QImage> make_sizes(const QByteArray& bytes, const QList<QSize>& siz
     return made;
 }
 
+// A quick hash of a picture file's bytes, from their size, beginning and
+// end: pictures that share it are told apart by comparing their bytes.
+size_t sampled_hash(const QByteArray& bytes)
+{
+    constexpr qsizetype kSample = 4096;
+    const QByteArrayView view(bytes);
+    size_t hash = qHash(bytes.size());
+    hash = qHash(view.first(std::min(kSample, view.size())), hash);
+    return qHash(view.last(std::min(kSample, view.size())), hash);
+}
+
 // The ShownPictures alive, by a hash of their bytes. Holds none of them:
 // a picture lives as long as a box holds it.
 QMultiHash<size_t, std::weak_ptr<ShownPicture>>& alive()
@@ -85,7 +96,7 @@ QMultiHash<size_t, std::weak_ptr<ShownPicture>>& alive()
 std::shared_ptr<ShownPicture> ShownPicture::of(const QByteArray& bytes)
 {
     auto& pictures = alive();
-    const size_t key = qHash(bytes);
+    const size_t key = sampled_hash(bytes);
     for (auto it = pictures.find(key); it != pictures.end() && it.key() == key; ++it)
         if (std::shared_ptr<ShownPicture> picture = it.value().lock())
             if (picture->bytes() == bytes)
