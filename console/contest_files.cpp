@@ -135,7 +135,6 @@ TextLines split_lines(const Text& text)
     // Every line ends in LF (CR LF or a lone LF); the line end after the
     // last line opens no further line.
     TextLines lines;
-    lines.reserve(text.count('\n') + 1);
     const char* at = text.constData();
     const char* const end = at + text.size();
     while (at < end) {
