@@ -2,9 +2,10 @@
 // A container that shows a picture, given as the bytes of a JPEG file,
 // stretched to its own size. Bytes that hold no picture give a blank box.
 //
-// The picture is decoded when the box is first painted, at the box's size,
-// and shared with every other box that was given the same bytes
-// (shown_pictures.h).
+// The picture is decoded at the box's size when the box is first painted,
+// or just before on a worker thread when the box comes into view (shown,
+// raised, or given a picture while in view), and shared with every other
+// box that was given the same bytes (shown_pictures.h).
 
 #include <QByteArray>
 #include <QImage>
