@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -177,9 +178,20 @@ QList<LineSpan> line_spans(const QByteArray& text)
 
 TextLines split_lines(const Text& text)
 {
+    // Every line ends in LF (CR LF or a lone LF); the line end after the
+    // last line opens no further line.
     TextLines lines;
-    for (const LineSpan& line : line_spans(text))
-        lines.append(text.mid(line.begin, line.end - line.begin));
+    const char* at = text.constData();
+    const char* const end = at + text.size();
+    while (at < end) {
+        const auto* lf = static_cast<const char*>(std::memchr(at, '\n', end - at));
+        const char* stop = lf ? lf : end;
+        const char* line_end = lf && stop > at && stop[-1] == '\r' ? stop - 1 : stop;
+        lines.append(Text(at, line_end - at));
+        if (!lf)
+            break;
+        at = lf + 1;
+    }
     return lines;
 }
 

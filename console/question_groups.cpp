@@ -3,18 +3,56 @@
 #include "contest_state.h"
 #include "controls.h"
 
+#include <QByteArrayView>
 #include <QSet>
+#include <string_view>
+#include <unordered_set>
 
 namespace console {
+
+namespace {
+
+// Field n (from 1) of a line, as field(split_fields(line), n) gives it,
+// without cutting the rest of the line. Valid while the line is.
+QByteArrayView field_of_line(const Text& line, int n)
+{
+    qsizetype begin = 0;
+    for (int k = 1; k < n; ++k) {
+        const qsizetype hash = line.indexOf('#', begin);
+        if (hash < 0)
+            return {};
+        begin = hash + 1;
+    }
+    const qsizetype hash = line.indexOf('#', begin);
+    return QByteArrayView(line).sliced(begin, (hash < 0 ? line.size() : hash) - begin);
+}
+
+// Each group of the bank once, in the order in which the groups first occur.
+QList<Text> groups_of(const TextLines& lines)
+{
+    std::unordered_set<std::string_view> seen;
+    QList<Text> groups;
+    for (const Text& line : lines) {
+        const QByteArrayView group = field_of_line(line, QuestionRecord::group);
+        if (seen.insert(std::string_view(group.data(), group.size())).second)
+            groups.append(group.toByteArray());
+    }
+    return groups;
+}
+
+}  // namespace
 
 void refresh_group_list()
 {
     ListBox* list = ui().列表框题组;
     const int remembered = list->selection();
     scan_question_bank();
+    // The list holds each line's group with the repeats taken out: the groups
+    // are gathered first and the list filled once, so no item is ever added
+    // only to be deleted again.
     list->clear_items();
-    for (const Text& line : state.question_lines)
-        list->add_item(field(split_fields(line), QuestionRecord::group));
+    for (const Text& group : groups_of(state.question_lines))
+        list->add_item(group);
     list->set_selection(0);
     remove_duplicate_items(list);
     // A position past the end of the refilled list selects nothing.
@@ -23,34 +61,44 @@ void refresh_group_list()
 
 void scan_question_bank()
 {
-    for (const Text& line : state.question_lines) {
-        state.question_fields = split_fields(line);
-        const Fields& f = state.question_fields;
-        state.question_number = field(f, QuestionRecord::id);
-        state.question_kind = field(f, QuestionRecord::kind);
-        state.question_type = field(f, QuestionRecord::type);
-        state.question_group = field(f, QuestionRecord::group);
-        state.question_points = text_to_integer(field(f, QuestionRecord::points));
-        state.time_left = text_to_integer(field(f, QuestionRecord::time_limit));
-        state.question_text = field(f, QuestionRecord::question);
-        state.answer_text = field(f, QuestionRecord::answer);
-    }
+    // Every line in turn sets the current question's values, so after the
+    // walk they hold those of the last line: that line alone decides them.
+    if (state.question_lines.isEmpty())
+        return;
+    state.question_fields = split_fields(state.question_lines.last());
+    const Fields& f = state.question_fields;
+    state.question_number = field(f, QuestionRecord::id);
+    state.question_kind = field(f, QuestionRecord::kind);
+    state.question_type = field(f, QuestionRecord::type);
+    state.question_group = field(f, QuestionRecord::group);
+    state.question_points = text_to_integer(field(f, QuestionRecord::points));
+    state.time_left = text_to_integer(field(f, QuestionRecord::time_limit));
+    state.question_text = field(f, QuestionRecord::question);
+    state.answer_text = field(f, QuestionRecord::answer);
 }
 
 void remove_duplicate_items(ListBox* list)
 {
+    // The positions of the items to delete: every item whose text an
+    // earlier item has.
     QSet<Text> seen;
+    QList<int> repeats;
     const int count = list->item_count();
-    int removed = 0;
-    for (int i = 1; i <= count; ++i) {
-        const int position = i - 1 - removed;
+    for (int position = 0; position < count; ++position) {
         const Text text = list->item_text(position);
-        if (seen.contains(text)) {
-            list->delete_item(position);
-            ++removed;
-        } else {
+        if (seen.contains(text))
+            repeats.append(position);
+        else
             seen.insert(text);
-        }
+    }
+    // Deleted a run of neighbours at a time, the last run first, so that the
+    // positions of the runs before it stay as they are.
+    for (qsizetype last = repeats.size() - 1; last >= 0;) {
+        qsizetype first = last;
+        while (first > 0 && repeats.at(first - 1) == repeats.at(first) - 1)
+            --first;
+        list->delete_items(repeats.at(first), int(last - first + 1));
+        last = first - 1;
     }
 }
 
@@ -59,11 +107,13 @@ void build_question_pool()
     Controls& c = ui();
     state.selected_group = c.列表框题组->item_text(c.列表框题组->selection());
     state.draw_pool = TextLines();
-    for (const Text& line : state.question_lines) {
-        state.pool_scan_fields = split_fields(line);
-        if (field(state.pool_scan_fields, QuestionRecord::group) == state.selected_group)
-            state.draw_pool.append(join_fields(state.pool_scan_fields, QuestionRecord::field_count));
-    }
+    // Only the lines of the selected group are cut into fields; the scratch
+    // list ends as the walk over every line leaves it, with the last line's.
+    for (const Text& line : state.question_lines)
+        if (field_of_line(line, QuestionRecord::group) == QByteArrayView(state.selected_group))
+            state.draw_pool.append(join_fields(split_fields(line), QuestionRecord::field_count));
+    if (!state.question_lines.isEmpty())
+        state.pool_scan_fields = split_fields(state.question_lines.last());
     if (state.draw_pool.isEmpty()) {
         c.按钮19->set_caption(QStringLiteral("题已抽完"));
         c.按钮19->set_disabled(true);

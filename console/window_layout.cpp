@@ -4,7 +4,7 @@
 #include "platform/colour.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QResource>
 
 namespace console {
 
@@ -14,8 +14,14 @@ using Picture = PictureBox;
 
 QByteArray builtin_picture(QStringView name)
 {
-    QFile file(QStringLiteral(":/pictures/") + name.toString() + QStringLiteral(".jpg"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    // The bytes stay where the program holds them: they are not copied.
+    const QResource resource(QStringLiteral(":/pictures/") + name.toString() + QStringLiteral(".jpg"));
+    if (!resource.isValid())
+        return QByteArray();
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       resource.size());
+    return resource.uncompressedData();
 }
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "colour.h"
 
+#include <QPaintEvent>
+
 #include <QPainter>
 #include <algorithm>
 
@@ -82,7 +84,8 @@ void Canvas::set_background_colour(int bgr)
 void Canvas::clear_to_background()
 {
     pending_.clear();
-    fitted_image().fill(colour_from_bgr(background_));
+    // All background: the picture is made when something is drawn on it.
+    image_ = QImage();
     update();
 }
 
@@ -335,10 +338,18 @@ void Canvas::flush()
     pending_.clear();
 }
 
-void Canvas::paintEvent(QPaintEvent*)
+QColor Canvas::background_qcolour() const { return colour_from_bgr(background_); }
+QColor Canvas::pen_qcolour() const { return colour_from_bgr(pen_colour_); }
+QColor Canvas::brush_qcolour() const { return colour_from_bgr(brush_colour_); }
+QColor Canvas::text_qcolour() const { return colour_from_bgr(text_colour_); }
+
+void Canvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, drawing());
+    if (image_.isNull() && pending_.empty())
+        painter.fillRect(event->rect(), colour_from_bgr(background_));
+    else
+        painter.drawImage(event->rect().topLeft(), drawing(), event->rect());
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 
 #include "gbk.h"
 
+#include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -24,14 +25,16 @@ namespace platform {
 
 class Canvas : public QWidget {
     Q_OBJECT
-    // Colours are 0x00BBGGRR values.
-    Q_PROPERTY(int backgroundColour READ background_colour)
+    // What the canvas shows and what it draws with next, for Qt's
+    // inspection and test tools.
+    Q_PROPERTY(QImage drawing READ drawing)
+    Q_PROPERTY(QColor backgroundColour READ background_qcolour)
     Q_PROPERTY(int penKind READ pen_kind)
     Q_PROPERTY(int penWidth READ pen_width)
-    Q_PROPERTY(int penColour READ pen_colour)
+    Q_PROPERTY(QColor penColour READ pen_qcolour)
     Q_PROPERTY(int brushKind READ brush_kind)
-    Q_PROPERTY(int brushColour READ brush_colour)
-    Q_PROPERTY(int textColour READ text_colour)
+    Q_PROPERTY(QColor brushColour READ brush_qcolour)
+    Q_PROPERTY(QColor textColour READ text_qcolour)
     Q_PROPERTY(QString fontFace READ font_face)
     Q_PROPERTY(bool fontBold READ font_bold)
     Q_PROPERTY(int fontSize READ font_size)
@@ -77,6 +80,12 @@ public:
 
     // What the canvas shows, with everything drawn so far.
     const QImage& drawing();
+
+    // The colours as QColor, for the properties.
+    QColor background_qcolour() const;
+    QColor pen_qcolour() const;
+    QColor brush_qcolour() const;
+    QColor text_qcolour() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

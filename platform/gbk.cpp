@@ -4,22 +4,41 @@
 #include <QStringEncoder>
 
 namespace platform {
+namespace {
+
+// Opening a converter costs far more than most conversions: each thread
+// keeps one of each. Stateless, they carry nothing from one text to the next.
+QStringDecoder& gbk_decoder()
+{
+    thread_local QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
+    return decoder;
+}
+
+QStringEncoder& gbk_encoder()
+{
+    thread_local QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
+    return encoder;
+}
+
+}  // namespace
 
 QString from_gbk(const Text& bytes)
 {
-    // Opening the converter costs far more than converting a short text; a
-    // stateless decoder carries nothing from one text to the next.
-    thread_local QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
-    return decoder.decode(bytes);
+    return gbk_decoder().decode(bytes);
 }
 
 std::optional<Text> to_gbk(QStringView text)
 {
-    QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
+    QStringEncoder& encoder = gbk_encoder();
     Text bytes = encoder.encode(text);
-    // The converter marks a character it cannot map; a decode that does not
+    // The converter marks a character it cannot map, and keeps the mark: a
+    // fresh one takes its place for the next text. A decode that does not
     // give the text back catches anything else it may have substituted.
-    if (encoder.hasError() || from_gbk(bytes) != text)
+    if (encoder.hasError()) {
+        encoder = QStringEncoder("GBK", QStringConverter::Flag::Stateless);
+        return std::nullopt;
+    }
+    if (from_gbk(bytes) != text)
         return std::nullopt;
     return bytes;
 }

@@ -41,6 +41,15 @@ void ListBox::clear_items() { clear(); }
 
 int ListBox::item_count() const { return count(); }
 
+QStringList ListBox::shown_items() const
+{
+    QStringList texts;
+    texts.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        texts << item(i)->text();
+    return texts;
+}
+
 Text ListBox::item_text(int position) const
 {
     const QListWidgetItem* it = item(position);
@@ -48,6 +57,12 @@ Text ListBox::item_text(int position) const
 }
 
 void ListBox::delete_item(int position) { delete takeItem(position); }
+
+void ListBox::delete_items(int position, int count)
+{
+    if (count > 0)
+        model()->removeRows(position, count);
+}
 
 int ListBox::selection() const
 {

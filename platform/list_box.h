@@ -19,15 +19,21 @@ class ListBox : public QListWidget {
     Q_OBJECT
     Q_PROPERTY(int selection READ selection)
     Q_PROPERTY(int backgroundColour READ background_colour)
+    // The items as shown, for Qt's inspection and test tools.
+    Q_PROPERTY(int itemCount READ item_count)
+    Q_PROPERTY(QStringList items READ shown_items)
 public:
     explicit ListBox(QWidget* parent = nullptr);
 
     void add_item(const Text& text);
     void clear_items();
     int item_count() const;
+    QStringList shown_items() const;
     // The bytes of the item at a position; the empty text outside the list.
     Text item_text(int position) const;
     void delete_item(int position);
+    // Deletes `count` neighbouring items from a position on, all at once.
+    void delete_items(int position, int count);
 
     int selection() const;
     // Selects the item at a position (-1 or a position outside the list:

@@ -1,39 +1,61 @@
 #pragma once
 // A container that shows a picture, given as the bytes of a JPEG file,
 // stretched to its own size. Bytes that hold no picture give a blank box.
+//
+// The picture is decoded at the box's size when the box is first painted,
+// or just before on a worker thread when the box comes into view (shown,
+// raised, or given a picture while in view), and shared with every other
+// box that was given the same bytes (shown_pictures.h).
 
 #include <QByteArray>
 #include <QImage>
-#include <QPixmap>
 #include <QWidget>
+#include <memory>
 
 namespace platform {
 
+class ShownPicture;
+
 class PictureBox : public QWidget {
     Q_OBJECT
+    // Whether the box holds a picture: bytes that decode to one.
+    Q_PROPERTY(bool hasPicture READ has_picture)
+    Q_PROPERTY(bool borderDrawn READ border_drawn)
 public:
     explicit PictureBox(QWidget* parent = nullptr);
+    ~PictureBox() override;
 
     void set_picture(const QByteArray& file_bytes);
     // The bytes last given (empty when none were, or when they were empty).
-    const QByteArray& picture_bytes() const { return bytes_; }
-    // The decoded picture; null when the box is blank.
-    const QImage& picture() const { return image_; }
+    const QByteArray& picture_bytes() const;
+    // The decoded picture at its own size; null when the box is blank.
+    QImage picture() const;
+    bool has_picture() const;
 
     void set_border_drawn(bool drawn);
+    bool border_drawn() const { return border_; }
 
 signals:
     void double_clicked();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    QByteArray bytes_;
-    QImage image_;
-    QPixmap scaled_;  // the picture at the box's size, made when first painted
+    // Shows the picture at the box's present size from now on.
+    void follow_size();
+    // Whether the box is seen when the window is.
+    bool in_view() const;
+    void make_ahead_if_in_view();
+    void make_ahead_soon();
+
+    std::shared_ptr<ShownPicture> picture_;
+    QSize shown_size_;  // the size at which the box has asked for its picture
     bool border_ = false;
+    bool ahead_scheduled_ = false;
 };
 
 }  // namespace platform

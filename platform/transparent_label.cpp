@@ -81,6 +81,14 @@ void TransparentLabel::set_word_wrap(bool wrap)
     update();
 }
 
+QColor TransparentLabel::text_qcolour() const { return colour_from_bgr(colour_); }
+
+Qt::Alignment TransparentLabel::alignment() const
+{
+    return (horizontal_ == Left ? Qt::AlignLeft : Qt::AlignHCenter)
+           | (vertical_ == Top ? Qt::AlignTop : Qt::AlignVCenter);
+}
+
 QFont TransparentLabel::text_font() const
 {
     QFont font(face_);
@@ -97,16 +105,35 @@ void TransparentLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setFont(text_font());
     painter.setPen(colour_from_bgr(colour_));
-    int flags = (horizontal_ == Left ? Qt::AlignLeft : Qt::AlignHCenter)
-                | (vertical_ == Top ? Qt::AlignTop : Qt::AlignVCenter);
+    int flags = alignment();
     if (wrap_)
         flags |= Qt::TextWordWrap;
     const int pixels = painter.font().pixelSize();
     const int thickening =
         bold_ && pixels > kOutlineSize ? std::min(pixels / 24, kMostThickening) : 0;
+    if (thickening == 0) {
+        painter.drawText(rect(), flags, shown_);
+        return;
+    }
+    // Glyphs this large are filled as outlines at every drawing: the text is
+    // drawn once on a layer, which is laid down at each shift. The layer
+    // reaches past the top left by the largest shift, so that what a shift
+    // brings into the label is on it.
+    const QPoint reach(thickening, thickening / 2);
+    const qreal ratio = devicePixelRatioF();
+    QImage layer((QSizeF(size() + QSize(reach.x(), reach.y())) * ratio).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    {
+        QPainter on_layer(&layer);
+        on_layer.setFont(painter.font());
+        on_layer.setPen(painter.pen());
+        on_layer.drawText(rect().translated(reach), flags, shown_);
+    }
     for (int dy = 0; dy <= thickening / 2; ++dy)
         for (int dx = 0; dx <= thickening; ++dx)
-            painter.drawText(rect().translated(dx, dy), flags, shown_);
+            painter.drawImage(QPoint(dx, dy) - reach, layer);
 }
 
 }  // namespace platform

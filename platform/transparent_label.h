@@ -4,12 +4,24 @@
 
 #include "gbk.h"
 
+#include <QColor>
 #include <QWidget>
 
 namespace platform {
 
 class TransparentLabel : public QWidget {
     Q_OBJECT
+    // What the label shows, for Qt's inspection and test tools.
+    Q_PROPERTY(QString text READ shown_text)
+    Q_PROPERTY(QString fontFace READ font_face)
+    Q_PROPERTY(int fontSize READ font_size)
+    Q_PROPERTY(bool bold READ bold)
+    Q_PROPERTY(bool italic READ italic)
+    Q_PROPERTY(QColor textColour READ text_qcolour)
+    Q_PROPERTY(int horizontalAlignment READ horizontal_alignment)
+    Q_PROPERTY(int verticalAlignment READ vertical_alignment)
+    Q_PROPERTY(Qt::Alignment alignment READ alignment)
+    Q_PROPERTY(bool wordWrap READ word_wrap)
 public:
     enum Horizontal { Left = 0, HCentre = 1 };
     enum Vertical { Top = 0, VCentre = 1 };
@@ -34,6 +46,7 @@ public:
     // The text colour as a 0x00BBGGRR value.
     void set_text_colour(int bgr);
     int text_colour() const { return colour_; }
+    QColor text_qcolour() const;
 
     // 0 left, 1 centred (any other value counts as centred).
     void set_horizontal_alignment(int alignment);
@@ -43,6 +56,8 @@ public:
     int vertical_alignment() const { return vertical_; }
     void set_word_wrap(bool wrap);
     bool word_wrap() const { return wrap_; }
+    // The two alignment switches as the toolkit's flags.
+    Qt::Alignment alignment() const;
 
     // The font the text is drawn in.
     QFont text_font() const;

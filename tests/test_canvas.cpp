@@ -251,13 +251,13 @@ private slots:
         canvas.set_font_face(QStringLiteral("微软雅黑"));
         canvas.set_font_bold(true);
         canvas.set_font_size(25);
-        QCOMPARE(canvas.property("backgroundColour").toInt(), bgr(51, 179, 2));
+        QCOMPARE(canvas.property("backgroundColour").value<QColor>(), QColor(51, 179, 2));
         QCOMPARE(canvas.property("penKind").toInt(), int(Canvas::SolidPen));
         QCOMPARE(canvas.property("penWidth").toInt(), 0);
-        QCOMPARE(canvas.property("penColour").toInt(), bgr(255, 51, 0));
+        QCOMPARE(canvas.property("penColour").value<QColor>(), QColor(255, 51, 0));
         QCOMPARE(canvas.property("brushKind").toInt(), int(Canvas::SolidBrush));
-        QCOMPARE(canvas.property("brushColour").toInt(), bgr(1, 2, 3));
-        QCOMPARE(canvas.property("textColour").toInt(), bgr(255, 255, 255));
+        QCOMPARE(canvas.property("brushColour").value<QColor>(), QColor(1, 2, 3));
+        QCOMPARE(canvas.property("textColour").value<QColor>(), QColor(255, 255, 255));
         QCOMPARE(canvas.property("fontFace").toString(), QStringLiteral("微软雅黑"));
         QCOMPARE(canvas.property("fontBold").toBool(), true);
         QCOMPARE(canvas.property("fontSize").toInt(), 25);

@@ -14,6 +14,7 @@
 #include "platform/list_box.h"
 #include "platform/transparent_label.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -567,6 +568,58 @@ private slots:
             list.add_item(gbk(item));
         console::remove_duplicate_items(&list);
         QCOMPARE(list_items(&list), gbk_texts(expected));
+    }
+
+    // Deleting the repeats leaves the items, the selection and the current
+    // item as deleting them one at a time, first to last, does.
+    void remove_duplicate_items_moves_the_selection_as_single_deletions_do_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("selected");  // -1: none
+
+        const QStringList mixed{"a", "b", "a", "b", "a", "c", "c", "d", "a"};
+        QTest::newRow("nothing selected") << mixed << -1;
+        QTest::newRow("a first item selected") << mixed << 1;
+        QTest::newRow("a lone repeat selected") << QStringList{"a", "b", "a", "c"} << 2;
+        QTest::newRow("a repeat inside a run of repeats") << mixed << 3;
+        QTest::newRow("a repeat with kept items after it") << mixed << 6;
+        QTest::newRow("the last item, a repeat") << mixed << 8;
+        QTest::newRow("repeats only after the selection") << QStringList{"a", "b", "c", "a", "b"} << 3;
+        QTest::newRow("every item the same") << QStringList{"x", "x", "x", "x"} << 2;
+    }
+    void remove_duplicate_items_moves_the_selection_as_single_deletions_do()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(int, selected);
+
+        platform::ListBox list;
+        platform::ListBox one_at_a_time;
+        for (platform::ListBox* l : {&list, &one_at_a_time}) {
+            for (const QString& item : items)
+                l->add_item(gbk(item));
+            l->set_selection(selected);
+        }
+        QSignalSpy picks(&list, &platform::ListBox::picked);
+
+        console::remove_duplicate_items(&list);
+        QSet<QByteArray> seen;
+        const int count = one_at_a_time.item_count();
+        int removed = 0;
+        for (int i = 1; i <= count; ++i) {
+            const int p = i - 1 - removed;
+            const QByteArray text = one_at_a_time.item_text(p);
+            if (seen.contains(text)) {
+                one_at_a_time.delete_item(p);
+                ++removed;
+            } else {
+                seen.insert(text);
+            }
+        }
+
+        QCOMPARE(list_items(&list), list_items(&one_at_a_time));
+        QCOMPARE(list.selection(), one_at_a_time.selection());
+        QCOMPARE(list.currentRow(), one_at_a_time.currentRow());
+        QCOMPARE(picks.count(), 0);
     }
 };
 

@@ -439,15 +439,15 @@ private slots:
             QCOMPARE(c->property("fontSize").toInt(), f.size);
             QCOMPARE(c->property("fontFace").toString(), u("微软雅黑"));
             QCOMPARE(c->property("fontBold").toBool(), true);
-            QCOMPARE(c->property("textColour").toInt(), bgr(255, 255, 255));
+            QCOMPARE(c->property("textColour").value<QColor>(), QColor(255, 255, 255));
         }
         for (const char* name : {"画板1", "右画板1"}) {
             Canvas* c = canvas(w, name);
             QCOMPARE(c->property("penKind").toInt(), int(Canvas::SolidPen));
             QCOMPARE(c->property("penWidth").toInt(), 0);
-            QCOMPARE(c->property("penColour").toInt(), bgr(255, 51, 0));
+            QCOMPARE(c->property("penColour").value<QColor>(), QColor(255, 51, 0));
             QCOMPARE(c->property("brushKind").toInt(), int(Canvas::SolidBrush));
-            QCOMPARE(c->property("brushColour").toInt(), bgr(255, 51, 0));
+            QCOMPARE(c->property("brushColour").value<QColor>(), QColor(255, 51, 0));
         }
     }
 

@@ -1,0 +1,332 @@
+// contest_bench: times the contest console at contest scale.
+//
+//   contest_bench [actions|startup|all|smoke] [options]
+//
+//   actions   each operator action on a generated contest, through the real
+//             widgets offscreen: handler plus the repaint it causes
+//   startup   start-up to the first painted frame and peak memory, each in a
+//             fresh process, beside a bare Qt window of the same size
+//   all       both (the default)
+//   smoke     both, once, on a small contest: checks that every action runs
+//
+// Options:
+//   --players N     players in the roster (1000)
+//   --questions N   questions in the bank (20000)
+//   --groups N      question groups (200)
+//   --bank-mb N     a bank file of N MB instead (questions are added to fill it)
+//   --large         10000 players and a 50 MB bank
+//   --camera        6000x4000 pictures (skin, custom screens, photos)
+//   --runs N        runs of each action and of each start-up (7)
+//   --folder DIR    lay the contest out in DIR (default: a temporary folder)
+
+#include "console_driver.h"
+#include "contest_layout.h"
+#include "first_frame.h"
+#include "operator_actions.h"
+
+#include "console/contest_state.h"
+#include "console/main_window.h"
+#include "platform/fake_services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using bench::BenchFailure;
+
+struct Options {
+    QString mode = QStringLiteral("all");
+    bench::ContestSize size;
+    int runs = 7;
+    QString folder;
+};
+
+void print(const QString& text)
+{
+    std::fputs(qUtf8Printable(text), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+[[noreturn]] void usage(const QString& problem)
+{
+    std::fprintf(stderr, "contest_bench: %s\n", qUtf8Printable(problem));
+    std::fprintf(stderr,
+                 "usage: contest_bench [actions|startup|all|smoke] [--players N] [--questions N]\n"
+                 "       [--groups N] [--bank-mb N] [--large] [--camera] [--runs N] [--folder DIR]\n");
+    std::exit(2);
+}
+
+Options parse(const QStringList& arguments)
+{
+    Options options;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments.at(i);
+        const auto number = [&](int least) {
+            bool ok = false;
+            const int value = arguments.value(++i).toInt(&ok);
+            if (!ok || value < least)
+                usage(QStringLiteral("%1 wants a number of at least %2").arg(a).arg(least));
+            return value;
+        };
+        if (a == QLatin1String("actions") || a == QLatin1String("startup")
+            || a == QLatin1String("all") || a == QLatin1String("smoke"))
+            options.mode = a;
+        else if (a == QLatin1String("--players"))
+            options.size.players = number(2);
+        else if (a == QLatin1String("--questions"))
+            options.size.questions = number(2);
+        else if (a == QLatin1String("--groups"))
+            options.size.groups = number(2);
+        else if (a == QLatin1String("--bank-mb"))
+            options.size.bank_bytes = qint64(number(1)) * 1024 * 1024;
+        else if (a == QLatin1String("--large")) {
+            options.size.players = 10000;
+            options.size.bank_bytes = qint64(50) * 1024 * 1024;
+        } else if (a == QLatin1String("--camera"))
+            options.size.camera_pictures = true;
+        else if (a == QLatin1String("--runs"))
+            options.runs = number(1);
+        else if (a == QLatin1String("--folder"))
+            options.folder = arguments.value(++i);
+        else
+            usage(QStringLiteral("unknown argument %1").arg(a));
+    }
+    if (options.mode == QLatin1String("smoke")) {
+        options.size.players = std::min(options.size.players, 30);
+        options.size.questions = std::min(options.size.questions, 300);
+        options.size.groups = std::min(options.size.groups, 6);
+        options.size.bank_bytes = 0;
+        options.runs = 1;
+    }
+    return options;
+}
+
+// ---- figures -----------------------------------------------------------------
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+double worst(const QList<double>& values)
+{
+    return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+// The width a text takes in a terminal: wide (CJK) characters count twice.
+int display_width(const QString& text)
+{
+    int width = 0;
+    for (const QChar c : text)
+        width += c.unicode() >= 0x1100 ? 2 : 1;
+    return width;
+}
+
+QString padded(const QString& text, int width)
+{
+    return text + QString(std::max(0, width - display_width(text)), QLatin1Char(' '));
+}
+
+QString machine()
+{
+    QString cpu;
+    QFile info(QStringLiteral("/proc/cpuinfo"));
+    int cores = 0;
+    if (info.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : info.readAll().split('\n')) {
+            if (line.startsWith("model name") && cpu.isEmpty())
+                cpu = QString::fromUtf8(line.mid(line.indexOf(':') + 1).trimmed());
+            cores += line.startsWith("processor");
+        }
+    return QStringLiteral("%1, %2 cores; Qt %3, platform %4")
+        .arg(cpu.isEmpty() ? QStringLiteral("unknown CPU") : cpu)
+        .arg(cores)
+        .arg(QString::fromLatin1(qVersion()))
+        .arg(QGuiApplication::platformName());
+}
+
+// ---- operator actions ------------------------------------------------------
+
+bool run_actions(const QString& folder, int runs)
+{
+    platform::FakeServices fakes(folder, folder);
+    console::state = console::ContestState{};
+    console::create_contest_lists();
+    auto window = std::make_unique<console::MainWindow>();
+    window->show();
+    bench::ConsoleDriver driver(window.get());
+    driver.settle();
+
+    const QList<bench::OperatorAction> actions = bench::operator_actions();
+    int name_width = 6;
+    for (const bench::OperatorAction& action : actions)
+        name_width = std::max(name_width, display_width(action.name));
+
+    print(QStringLiteral("| %1 | median ms | worst ms | painted |").arg(padded(QStringLiteral("action"), name_width)));
+    print(QStringLiteral("|-%1-|----------:|---------:|--------:|").arg(QString(name_width, QLatin1Char('-'))));
+    bool all_ran = true;
+    for (const bench::OperatorAction& action : actions) {
+        QList<double> times;
+        int painted = 0;
+        QString problem;
+        try {
+            for (int run = 0; run < runs && problem.isEmpty(); ++run) {
+                action.prepare(driver, run);
+                driver.settle();
+                const int paints_before = driver.paints();
+                QElapsedTimer timer;
+                timer.start();
+                action.act(driver, run);
+                driver.settle();
+                times << timer.nsecsElapsed() / 1e6;
+                painted = std::max(painted, driver.paints() - paints_before);
+                problem = action.check(driver);
+            }
+        } catch (const BenchFailure& failure) {
+            problem = failure.message;
+        }
+        if (!problem.isEmpty()) {
+            all_ran = false;
+            print(QStringLiteral("| %1 | FAILED: %2 |").arg(padded(action.name, name_width), problem));
+            continue;
+        }
+        print(QStringLiteral("| %1 | %2 | %3 | %4 |")
+                  .arg(padded(action.name, name_width))
+                  .arg(median(times), 9, 'f', 2)
+                  .arg(worst(times), 8, 'f', 2)
+                  .arg(painted, 7));
+    }
+    window.reset();
+    console::release_contest_state();
+    return all_ran;
+}
+
+// ---- start-up --------------------------------------------------------------
+
+struct StartFigures {
+    QList<double> frame_ms;
+    QList<double> peak_mib;
+};
+
+// Runs a start-up child once; false when it did not report.
+bool run_child(const QString& program, const QString& folder, int settle_ms, StartFigures& figures,
+               QString& problem)
+{
+    QProcess child;
+    child.setWorkingDirectory(folder);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const qint64 started = bench::steady_now_ns();
+    child.start(program, {QString::number(started), QString::number(settle_ms)});
+    if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit
+        || child.exitCode() != 0) {
+        problem = QStringLiteral("%1 did not finish well").arg(program);
+        return false;
+    }
+    static const QRegularExpression report(
+        QStringLiteral("first_frame_ms=([0-9.]+) peak_kib=([0-9]+)"));
+    const QRegularExpressionMatch m = report.match(QString::fromUtf8(child.readAllStandardOutput()));
+    if (!m.hasMatch()) {
+        problem = QStringLiteral("%1 reported nothing").arg(program);
+        return false;
+    }
+    figures.frame_ms << m.captured(1).toDouble();
+    figures.peak_mib << m.captured(2).toDouble() / 1024;
+    return true;
+}
+
+bool run_startup(const QString& folder, int runs, int settle_ms)
+{
+    const QString here = QCoreApplication::applicationDirPath();
+    // The console reads the rules text from its own folder: it starts from
+    // inside the contest folder, as a contest is run.
+    const QString console_program = folder + QStringLiteral("/contest_bench_start");
+    QFile::remove(console_program);
+    if (!QFile::copy(here + QStringLiteral("/contest_bench_start"), console_program)) {
+        print(QStringLiteral("cannot copy contest_bench_start into %1").arg(folder));
+        return false;
+    }
+    const QString bare_program = here + QStringLiteral("/contest_bench_bare");
+
+    StartFigures console_figures, bare_figures;
+    QString problem;
+    for (int run = 0; run < runs; ++run)
+        if (!run_child(bare_program, folder, settle_ms, bare_figures, problem)
+            || !run_child(console_program, folder, settle_ms, console_figures, problem)) {
+            print(QStringLiteral("start-up: %1").arg(problem));
+            return false;
+        }
+    QFile::remove(console_program);
+
+    const auto row = [](const QString& what, const QList<double>& console, const QList<double>& bare) {
+        const double ratio = median(bare) > 0 ? median(console) / median(bare) : 0;
+        return QStringLiteral("| %1 | %2 (worst %3) | %4 (worst %5) | %6 |")
+            .arg(what)
+            .arg(median(console), 0, 'f', 1)
+            .arg(worst(console), 0, 'f', 1)
+            .arg(median(bare), 0, 'f', 1)
+            .arg(worst(bare), 0, 'f', 1)
+            .arg(ratio, 0, 'f', 2);
+    };
+    print(QStringLiteral("| median of %1 fresh processes | console | bare window | ratio |").arg(runs));
+    print(QStringLiteral("|---|---:|---:|---:|"));
+    print(row(QStringLiteral("start-up to the first painted frame, ms"), console_figures.frame_ms,
+              bare_figures.frame_ms));
+    print(row(QStringLiteral("peak memory (VmHWM), MiB"), console_figures.peak_mib,
+              bare_figures.peak_mib));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const Options options = parse(QCoreApplication::arguments());
+
+    std::unique_ptr<QTemporaryDir> temporary;
+    QString folder = options.folder;
+    if (folder.isEmpty()) {
+        temporary = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/contest_bench-XXXXXX"));
+        if (!temporary->isValid())
+            usage(QStringLiteral("no temporary folder"));
+        folder = temporary->path();
+    }
+    folder = QFileInfo(folder).absoluteFilePath();
+    if (QString problem = bench::lay_out_contest(folder, options.size, QStringLiteral(DEMO_CONTEST_DIR));
+        !problem.isEmpty()) {
+        std::fprintf(stderr, "contest_bench: %s\n", qUtf8Printable(problem));
+        return 1;
+    }
+    print(QStringLiteral("Contest: %1").arg(bench::describe(folder, options.size)));
+    print(QStringLiteral("Machine: %1").arg(machine()));
+
+    bool ok = true;
+    const bool smoke = options.mode == QLatin1String("smoke");
+    if (smoke || options.mode == QLatin1String("actions") || options.mode == QLatin1String("all")) {
+        print(QStringLiteral("\nOperator actions (handler plus repaint; %1 runs each):\n").arg(options.runs));
+        ok = run_actions(folder, options.runs) && ok;
+    }
+    if (smoke || options.mode == QLatin1String("startup") || options.mode == QLatin1String("all")) {
+        print(QStringLiteral("\nStart-up:\n"));
+        ok = run_startup(folder, options.runs, smoke ? 0 : 300) && ok;
+    }
+    return ok ? 0 : 1;
+}

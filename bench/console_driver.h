@@ -1,0 +1,60 @@
+#pragma once
+// Drives the console window as the operator does: mouse clicks on buttons
+// and list items found by their names, then the event loop until the
+// window has repainted what changed.
+
+#include <QString>
+#include <QWidget>
+
+namespace platform {
+class ListBox;
+}
+
+namespace bench {
+
+// A step of the benchmark could not be taken (a control is missing or
+// disabled, or an action did not show what it should).
+struct BenchFailure {
+    QString message;
+};
+
+class ConsoleDriver {
+public:
+    explicit ConsoleDriver(QWidget* window);
+    ~ConsoleDriver();
+    ConsoleDriver(const ConsoleDriver&) = delete;
+    ConsoleDriver& operator=(const ConsoleDriver&) = delete;
+
+    QWidget* window() const { return window_; }
+
+    // The control of the window with this object name.
+    QWidget* control(const QString& name) const;
+    platform::ListBox* list(const QString& name) const;
+
+    // A left click in the middle of an enabled button.
+    void click(const QString& button);
+    // Scrolls a list so that the item at a position can be clicked.
+    void show_item(const QString& list_name, int position);
+    // A left click on the item at a position of an enabled list.
+    void pick(const QString& list_name, int position);
+
+    // The name of the screen on top of the audience half.
+    QString audience_screen() const;
+
+    // Runs the event loop until every pending event has been handled,
+    // the repaint of what changed included.
+    void settle();
+    // How many paint events the window's controls have received so far.
+    int paints() const { return paints_; }
+
+    // A scratch value an action keeps between its steps (e.g. the item it picks).
+    int target = -1;
+
+private:
+    class PaintCounter;
+    QWidget* window_;
+    PaintCounter* counter_;
+    int paints_ = 0;
+};
+
+}  // namespace bench

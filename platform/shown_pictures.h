@@ -1,0 +1,77 @@
+#pragma once
+// The pictures of the window as they are shown: the bytes of one picture
+// file, decoded at the sizes of the boxes that show it.
+//
+// Every box given the same bytes shares one ShownPicture, whichever file
+// they came from, so a picture that several boxes show is decoded once.
+// Nothing is decoded before a box needs it; it is then decoded straight at
+// the largest size that a box shows it at (a JPEG much larger than that is
+// decoded at a fraction of its size), and the other sizes are scaled from
+// that. What is kept is one picture per size shown, in the pixel format the
+// screen paints without converting; a size no box shows any longer is let
+// go, and so is everything once no box holds the bytes.
+//
+// A box about to come into view may have its picture made ahead on a worker
+// thread; whoever needs it first waits for it. Everything else happens on
+// the user-interface thread (the worker only turns bytes into pictures).
+
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <future>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+class ShownPicture {
+public:
+    // The one ShownPicture of these bytes: an existing one when some box
+    // already holds equal bytes, otherwise a new one.
+    static std::shared_ptr<ShownPicture> of(const QByteArray& bytes);
+
+    explicit ShownPicture(const QByteArray& bytes);
+    ShownPicture(const ShownPicture&) = delete;
+    ShownPicture& operator=(const ShownPicture&) = delete;
+
+    const QByteArray& bytes() const { return bytes_; }
+
+    // A box shows the picture at this size from now on / no longer.
+    void add_shown_size(const QSize& size);
+    void remove_shown_size(const QSize& size);
+
+    // The picture stretched to a size, made when first asked for (together
+    // with every other size shown); null when the bytes hold no picture or
+    // the size is empty.
+    QImage at_size(const QSize& size);
+
+    // The picture at its own size; null when the bytes hold no picture.
+    // Decoded for the caller and not kept, unless a box shows it at that
+    // very size.
+    QImage at_own_size();
+
+    // Whether the bytes decode to a picture (found out once).
+    bool holds_picture();
+
+    // Starts making the picture at every size shown on a worker thread,
+    // unless that is done or under way.
+    void make_ahead();
+
+private:
+    using Sizes = QHash<QSize, QImage>;
+
+    // Takes in what was made ahead, waiting for it if need be.
+    void take_made_ahead();
+    QList<QSize> sizes_to_make(const QSize& asked) const;
+
+    QByteArray bytes_;
+    // Whether the bytes decode to a picture: unknown until first decoded.
+    std::optional<bool> decodable_;
+    QHash<QSize, int> shown_sizes_;  // size -> how many boxes show it so
+    Sizes images_;                   // the picture at each size made so far
+    std::shared_future<Sizes> ahead_;  // what a worker is making
+};
+
+}  // namespace platform
