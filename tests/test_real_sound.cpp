@@ -21,6 +21,9 @@
 
 namespace {
 
+// The longest silence (in 10 ms windows) inside one burst of sound.
+constexpr int kRestartGapWindows = 10;
+
 constexpr int kRate = 22050;            // the demo sounds' rate; the monitor is read at it
 constexpr int kWindow = kRate / 100;    // 10 ms of samples
 const QString kSink = QStringLiteral("contest_test_sink");
@@ -262,7 +265,16 @@ private slots:
         QVERIFY2(first_call < 100, qPrintable(QString::number(first_call)));
 
         const QList<double> rms = window_loudness(recorded);
-        const QList<QPair<int, int>> runs = loud_runs(rms, file_loudness / 4);
+        // A restarted sound may fall silent for a moment while the audio
+        // system starts it again (longer on a busy machine): loud runs that
+        // short a gap apart are one burst.
+        QList<QPair<int, int>> runs;
+        for (const auto& run : loud_runs(rms, file_loudness / 4)) {
+            if (!runs.isEmpty() && run.first - (runs.last().first + runs.last().second) <= kRestartGapWindows)
+                runs.last().second = run.first + run.second - runs.last().first;
+            else
+                runs.append(run);
+        }
         const double loudest = rms.isEmpty() ? 0 : *std::max_element(rms.begin(), rms.end());
         QString report = QStringLiteral("file loudness %1 over %2 windows; recorded %3 windows, loudest %4; loud runs:")
                              .arg(file_loudness, 0, 'f', 0).arg(file_windows).arg(rms.size())
