@@ -1,5 +1,7 @@
 #include "question_draw.h"
 
+#include "question_groups.h"
+
 #include "contest_state.h"
 #include "controls.h"
 #include "operator_messages.h"
@@ -60,21 +62,6 @@ void ask_for_a_group()
     colour_group_list(kRed);
     platform::pause_ms(kFlashMs);
     colour_group_list(kWhite);
-}
-
-// The fields of a pool entry become the current question.
-void take_as_current_question(const Text& entry)
-{
-    state.question_fields = split_fields(entry);
-    const Fields& f = state.question_fields;
-    state.question_number = field(f, QuestionRecord::id);
-    state.question_kind = field(f, QuestionRecord::kind);
-    state.question_type = field(f, QuestionRecord::type);
-    state.question_group = field(f, QuestionRecord::group);
-    state.question_points = text_to_integer(field(f, QuestionRecord::points));
-    state.time_left = text_to_integer(field(f, QuestionRecord::time_limit));
-    state.question_text = field(f, QuestionRecord::question);
-    state.answer_text = field(f, QuestionRecord::answer);
 }
 
 void show_current_question()
@@ -147,7 +134,7 @@ void draw_random_question()
     if (!state.draw_pool.isEmpty()) {
         const int position = std::clamp(r, 1, count) - 1;
         const Text entry = state.draw_pool.at(position);
-        take_as_current_question(entry);
+        set_current_question(entry);
         ui().时钟1->set_period(0);
         show_current_question();
         state.draw_pool.removeAt(position);

@@ -63,9 +63,13 @@ void scan_question_bank()
 {
     // Every line in turn sets the current question's values, so after the
     // walk they hold those of the last line: that line alone decides them.
-    if (state.question_lines.isEmpty())
-        return;
-    state.question_fields = split_fields(state.question_lines.last());
+    if (!state.question_lines.isEmpty())
+        set_current_question(state.question_lines.last());
+}
+
+void set_current_question(const Text& line)
+{
+    state.question_fields = split_fields(line);
     const Fields& f = state.question_fields;
     state.question_number = field(f, QuestionRecord::id);
     state.question_kind = field(f, QuestionRecord::kind);

@@ -2,6 +2,8 @@
 // The question groups of the bank in play and the draw pool of the group
 // the operator picks.
 
+#include "platform/gbk.h"
+
 namespace platform {
 class ListBox;
 }
@@ -16,6 +18,10 @@ void refresh_group_list();
 // Walks question_lines and leaves the current question's values set from the
 // last line; an empty bank leaves them as they were.
 void scan_question_bank();
+
+// Makes a question-bank line (or draw-pool entry) the current question:
+// its fields, number, kind, type, group, points, time limit, text, answer.
+void set_current_question(const platform::Text& line);
 
 // Deletes every item whose text (byte for byte) an earlier item has.
 void remove_duplicate_items(platform::ListBox* list);

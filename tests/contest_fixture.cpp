@@ -9,6 +9,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace testing {
 
@@ -89,6 +91,28 @@ QByteArray ContestFolder::read(const QString& relative) const
 {
     QFile file(path(relative));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct FileSizeLimit::Saved {
+    rlimit limit{};
+    void (*handler)(int) = nullptr;
+};
+
+FileSizeLimit::FileSizeLimit() : saved_(new Saved)
+{
+    getrlimit(RLIMIT_FSIZE, &saved_->limit);
+    saved_->handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved_->limit;
+    small.rlim_cur = 16;
+    if (setrlimit(RLIMIT_FSIZE, &small) != 0)
+        qFatal("cannot limit the file size");
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &saved_->limit);
+    std::signal(SIGXFSZ, saved_->handler);
+    delete saved_;
 }
 
 void reset_contest_state()

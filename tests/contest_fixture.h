@@ -54,6 +54,21 @@ private:
     std::unique_ptr<console::MainWindow> window_;
 };
 
+// A disk that takes no file larger than a few bytes (16), while it lives:
+// the way to make a write fail that works even for root. The signal for a
+// file grown past the limit is ignored meanwhile, so the write just fails.
+class FileSizeLimit {
+public:
+    FileSizeLimit();
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    struct Saved;
+    Saved* saved_;
+};
+
 // Puts the contest state back to its start values.
 void reset_contest_state();
 

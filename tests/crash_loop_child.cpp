@@ -7,6 +7,7 @@
 // ("score 110", "settings 3", "roster 3", "bank 3"). A message box other
 // than "保存成功！" (a file not stored) ends it with code 3.
 
+#include "child_output.h"
 #include "console/contest_state.h"
 #include "console/main_window.h"
 #include "platform/fake_services.h"
@@ -15,30 +16,17 @@
 
 #include <QApplication>
 #include <QFile>
-#include <unistd.h>
 
 namespace {
-
-void print(const QByteArray& line)
-{
-    const QByteArray text = line + '\n';
-    qsizetype done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(STDOUT_FILENO, text.constData() + done, size_t(text.size() - done));
-        if (n <= 0)
-            ::_exit(4);
-        done += n;
-    }
-}
 
 void check(platform::FakeServices& fakes, const QByteArray& done)
 {
     fakes.messages.removeAll(QStringLiteral("保存成功！"));
     if (!fakes.messages.isEmpty()) {
-        print("message " + fakes.messages.first().toUtf8());
+        testing::print_line("message " + fakes.messages.first().toUtf8());
         ::_exit(3);
     }
-    print(done);
+    testing::print_line(done);
 }
 
 }  // namespace
@@ -60,7 +48,7 @@ int main(int argc, char** argv)
     c.按钮5->click();
     c.按钮14->click();
     settings_panel::open_settings_panel();
-    print("ready " + QByteArray::number(console::state.player_score));
+    testing::print_line("ready " + QByteArray::number(console::state.player_score));
     for (;;) {
         ++generation;
         c.按钮15->click();

@@ -4,29 +4,13 @@
 // again and again, printing each confirmed score once its click has
 // returned. A message box (a score not stored) ends it with code 3.
 
+#include "child_output.h"
 #include "console/contest_state.h"
 #include "console/main_window.h"
 #include "platform/fake_services.h"
 
 #include <QApplication>
 #include <QFile>
-#include <unistd.h>
-
-namespace {
-
-void print(const QByteArray& line)
-{
-    const QByteArray text = line + '\n';
-    qsizetype done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(STDOUT_FILENO, text.constData() + done, size_t(text.size() - done));
-        if (n <= 0)
-            ::_exit(4);
-        done += n;
-    }
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -42,13 +26,13 @@ int main(int argc, char** argv)
     fakes.messages.clear();  // what start-up said of the folder
     c.按钮5->click();
     c.按钮14->click();
-    print("ready " + QByteArray::number(console::state.player_score));
+    testing::print_line("ready " + QByteArray::number(console::state.player_score));
     for (;;) {
         c.按钮15->click();
         if (!fakes.messages.isEmpty()) {
-            print("message " + fakes.messages.first().toUtf8());
+            testing::print_line("message " + fakes.messages.first().toUtf8());
             return 3;
         }
-        print(QByteArray::number(console::state.player_score));
+        testing::print_line(QByteArray::number(console::state.player_score));
     }
 }

@@ -239,15 +239,11 @@ private slots:
         const QByteArray before = folder.read("\\data\\选手.txt");
 
         // A disk that takes no more than 16 bytes per file.
-        rlimit old_limit{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-        auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old_limit;
-        small.rlim_cur = 16;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool written = write_text(file, QByteArray(4096, 'x'));
-        setrlimit(RLIMIT_FSIZE, &old_limit);
-        std::signal(SIGXFSZ, old_handler);
+        bool written = false;
+        {
+            testing::FileSizeLimit limit;
+            written = write_text(file, QByteArray(4096, 'x'));
+        }
 
         QVERIFY(!written);
         QCOMPARE(folder.read("\\data\\选手.txt"), before);

@@ -50,28 +50,6 @@ void write_file(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// A disk that takes no file larger than a few bytes, while it lives.
-class SmallFileLimit {
-public:
-    SmallFileLimit()
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old_;
-        small.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~SmallFileLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*handler_)(int) = nullptr;
-};
-
 // What a save button reads at each moment that matters: whenever it is
 // painted, whenever a list of the console is refilled, and when the message
 // box is shown.
@@ -468,9 +446,9 @@ private slots:
         const QStringList players = item_texts(t.window(), u("列表框选手"));
         const QString base = how == u("elsewhere") ? program.path() : t.folder.root();
         {
-            std::unique_ptr<SmallFileLimit> limit;
+            std::unique_ptr<FileSizeLimit> limit;
             if (how == u("full"))
-                limit = std::make_unique<SmallFileLimit>();
+                limit = std::make_unique<FileSizeLimit>();
             click(t.window(), button);
         }
 

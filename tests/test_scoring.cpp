@@ -101,28 +101,6 @@ ino_t inode(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
-// A disk that takes at most 16 bytes per file while it lives.
-class TinyFileLimit {
-public:
-    TinyFileLimit()
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old_;
-        small.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~TinyFileLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*old_handler_)(int) = nullptr;
-};
-
 }  // namespace
 
 class ScoringTest : public QObject {
@@ -379,9 +357,9 @@ private slots:
         if (button == QStringLiteral("手动改分"))
             t.step("type 110");
         {
-            std::unique_ptr<TinyFileLimit> tiny;
+            std::unique_ptr<FileSizeLimit> tiny;
             if (fault == "no space")
-                tiny = std::make_unique<TinyFileLimit>();
+                tiny = std::make_unique<FileSizeLimit>();
             t.step(button);
         }
 
