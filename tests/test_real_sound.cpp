@@ -296,7 +296,9 @@ private slots:
         for (QSoundEffect* effect : qApp->findChildren<QSoundEffect*>())
             sources << effect->source().toLocalFile();
         sources.sort();
-        QCOMPARE(sources, (QStringList{broken, notice}));
+        QStringList expected{broken, notice};
+        expected.sort();
+        QCOMPARE(sources, expected);
     }
 };
 
