@@ -137,6 +137,7 @@ private slots:
             if (n == actions_to_run / 5)
                 warm_heap = heap_in_use();
         }
+        qInfo("%d actions, %d of them changed the roster", actions_to_run, score_changes);
         QVERIFY(score_changes > actions_to_run / 50);
         // No growth once warm, beyond what caches may still take.
         const qint64 growth = heap_in_use() - warm_heap;
