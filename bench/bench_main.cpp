@@ -21,12 +21,14 @@
 
 #include "console_driver.h"
 #include "contest_layout.h"
+#include "disk_flush.h"
 #include "first_frame.h"
 #include "operator_actions.h"
 
 #include "console/contest_state.h"
 #include "console/main_window.h"
 #include "platform/fake_services.h"
+#include "settings_panel/settings_panel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -168,21 +170,35 @@ bool run_actions(const QString& folder, int runs)
     platform::FakeServices fakes(folder, folder);
     console::state = console::ContestState{};
     console::create_contest_lists();
-    auto window = std::make_unique<console::MainWindow>();
+    auto window = std::make_unique<console::MainWindow>(settings_panel::add_settings_panel);
     window->show();
     bench::ConsoleDriver driver(window.get());
+    driver.fakes = &fakes;
     driver.settle();
 
     const QList<bench::OperatorAction> actions = bench::operator_actions();
+    // An action that flushes a file to the disk gets two rows: as the
+    // operator waits for it, and without the time the disk took.
+    const QString kFlushIncluded = QStringLiteral(", disk flush included");
+    const QString kFlushLeftOut = QStringLiteral(", disk flush left out");
     int name_width = 6;
     for (const bench::OperatorAction& action : actions)
-        name_width = std::max(name_width, display_width(action.name));
+        name_width = std::max(name_width, display_width(action.name + kFlushIncluded));
 
     print(QStringLiteral("| %1 | median ms | worst ms | painted |").arg(padded(QStringLiteral("action"), name_width)));
     print(QStringLiteral("|-%1-|----------:|---------:|--------:|").arg(QString(name_width, QLatin1Char('-'))));
+    const auto row = [&](const QString& name, const QList<double>& times, int painted) {
+        print(QStringLiteral("| %1 | %2 | %3 | %4 |")
+                  .arg(padded(name, name_width))
+                  .arg(median(times), 9, 'f', 2)
+                  .arg(worst(times), 8, 'f', 2)
+                  .arg(painted, 7));
+    };
     bool all_ran = true;
     for (const bench::OperatorAction& action : actions) {
         QList<double> times;
+        QList<double> unflushed_times;  // the same, the disk's flushes taken out
+        bool flushed = false;
         int painted = 0;
         QString problem;
         try {
@@ -190,11 +206,16 @@ bool run_actions(const QString& folder, int runs)
                 action.prepare(driver, run);
                 driver.settle();
                 const int paints_before = driver.paints();
+                const bench::DiskFlushes flushes_before = bench::disk_flushes();
                 QElapsedTimer timer;
                 timer.start();
                 action.act(driver, run);
                 driver.settle();
-                times << timer.nsecsElapsed() / 1e6;
+                const double took = timer.nsecsElapsed() / 1e6;
+                const bench::DiskFlushes flushes_after = bench::disk_flushes();
+                times << took;
+                unflushed_times << took - (flushes_after.ms - flushes_before.ms);
+                flushed = flushed || flushes_after.count > flushes_before.count;
                 painted = std::max(painted, driver.paints() - paints_before);
                 problem = action.check(driver);
             }
@@ -206,11 +227,12 @@ bool run_actions(const QString& folder, int runs)
             print(QStringLiteral("| %1 | FAILED: %2 |").arg(padded(action.name, name_width), problem));
             continue;
         }
-        print(QStringLiteral("| %1 | %2 | %3 | %4 |")
-                  .arg(padded(action.name, name_width))
-                  .arg(median(times), 9, 'f', 2)
-                  .arg(worst(times), 8, 'f', 2)
-                  .arg(painted, 7));
+        if (!flushed) {
+            row(action.name, times, painted);
+            continue;
+        }
+        row(action.name + kFlushIncluded, times, painted);
+        row(action.name + kFlushLeftOut, unflushed_times, painted);
     }
     window.reset();
     console::release_contest_state();
