@@ -18,6 +18,7 @@
 //   --camera        6000x4000 pictures (skin, custom screens, photos)
 //   --runs N        runs of each action and of each start-up (7)
 //   --folder DIR    lay the contest out in DIR (default: a temporary folder)
+//   --only TEXT     time only the actions whose name holds TEXT (e.g. for a profiler)
 
 #include "console_driver.h"
 #include "contest_layout.h"
@@ -52,6 +53,7 @@ struct Options {
     bench::ContestSize size;
     int runs = 7;
     QString folder;
+    QString only;
 };
 
 void print(const QString& text)
@@ -66,7 +68,8 @@ void print(const QString& text)
     std::fprintf(stderr, "contest_bench: %s\n", qUtf8Printable(problem));
     std::fprintf(stderr,
                  "usage: contest_bench [actions|startup|all|smoke] [--players N] [--questions N]\n"
-                 "       [--groups N] [--bank-mb N] [--large] [--camera] [--runs N] [--folder DIR]\n");
+                 "       [--groups N] [--bank-mb N] [--large] [--camera] [--runs N] [--folder DIR]\n"
+                 "       [--only TEXT]\n");
     std::exit(2);
 }
 
@@ -102,6 +105,8 @@ Options parse(const QStringList& arguments)
             options.runs = number(1);
         else if (a == QLatin1String("--folder"))
             options.folder = arguments.value(++i);
+        else if (a == QLatin1String("--only"))
+            options.only = arguments.value(++i);
         else
             usage(QStringLiteral("unknown argument %1").arg(a));
     }
@@ -165,7 +170,7 @@ QString machine()
 
 // ---- operator actions ------------------------------------------------------
 
-bool run_actions(const QString& folder, int runs)
+bool run_actions(const QString& folder, int runs, const QString& only)
 {
     platform::FakeServices fakes(folder, folder);
     console::state = console::ContestState{};
@@ -176,7 +181,8 @@ bool run_actions(const QString& folder, int runs)
     driver.fakes = &fakes;
     driver.settle();
 
-    const QList<bench::OperatorAction> actions = bench::operator_actions();
+    QList<bench::OperatorAction> actions = bench::operator_actions();
+    actions.removeIf([&](const bench::OperatorAction& a) { return !a.name.contains(only); });
     // An action that flushes a file to the disk gets two rows: as the
     // operator waits for it, and without the time the disk took.
     const QString kFlushIncluded = QStringLiteral(", disk flush included");
@@ -344,7 +350,7 @@ int main(int argc, char** argv)
     const bool smoke = options.mode == QLatin1String("smoke");
     if (smoke || options.mode == QLatin1String("actions") || options.mode == QLatin1String("all")) {
         print(QStringLiteral("\nOperator actions (handler plus repaint; %1 runs each):\n").arg(options.runs));
-        ok = run_actions(folder, options.runs) && ok;
+        ok = run_actions(folder, options.runs, options.only) && ok;
     }
     if (smoke || options.mode == QLatin1String("startup") || options.mode == QLatin1String("all")) {
         print(QStringLiteral("\nStart-up:\n"));
