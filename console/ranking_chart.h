@@ -11,4 +11,10 @@ namespace console {
 // the current roster and scores only.
 void show_ranking_chart();
 
+// Has the numbers and names under the bars drawn ahead, a little at a time
+// while the console waits for the operator, for the roster as last read:
+// the next chart then shows them at once. Called whenever the roster has
+// been read.
+void draw_ranking_labels_ahead();
+
 }  // namespace console
