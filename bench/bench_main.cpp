@@ -170,6 +170,10 @@ QString machine()
 
 // ---- operator actions ------------------------------------------------------
 
+// How long the console waits for the operator before each timed action: a
+// human's hand moves from one button to the next in no less.
+constexpr int kOperatorPauseMs = 50;
+
 bool run_actions(const QString& folder, int runs, const QString& only)
 {
     platform::FakeServices fakes(folder, folder);
@@ -210,7 +214,7 @@ bool run_actions(const QString& folder, int runs, const QString& only)
         try {
             for (int run = 0; run < runs && problem.isEmpty(); ++run) {
                 action.prepare(driver, run);
-                driver.settle();
+                driver.idle(kOperatorPauseMs);
                 const int paints_before = driver.paints();
                 const bench::DiskFlushes flushes_before = bench::disk_flushes();
                 QElapsedTimer timer;

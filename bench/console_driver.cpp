@@ -104,6 +104,12 @@ QString ConsoleDriver::audience_screen() const
     return {};
 }
 
+void ConsoleDriver::idle(int milliseconds)
+{
+    QTest::qWait(milliseconds);
+    settle();
+}
+
 void ConsoleDriver::settle()
 {
     // A repaint is a posted request; what it paints may post more.

@@ -49,6 +49,10 @@ public:
     // Runs the event loop until every pending event has been handled,
     // the repaint of what changed included.
     void settle();
+    // Runs the event loop for a while with nothing to do, as between two
+    // clicks of the operator, so that work the console puts off until it
+    // waits for the operator gets done.
+    void idle(int milliseconds);
     // How many paint events the window's controls have received so far.
     int paints() const { return paints_; }
 

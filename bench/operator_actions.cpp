@@ -344,6 +344,20 @@ QList<OperatorAction> operator_actions()
     actions << OperatorAction{
         QStringLiteral("ranking chart (按钮9)"), from_screen(kCover), click(QStringLiteral("按钮9")),
         expect_audience_screen(QStringLiteral("右图片框排名界面"))};
+    // As in a contest: a score has changed since the chart was last shown.
+    actions << OperatorAction{
+        QStringLiteral("ranking chart after a score change (按钮9)"),
+        [](ConsoleDriver& d, int run) {
+            d.click(kOverview);
+            d.settle();
+            qobject_cast<platform::EditBox*>(d.control(QStringLiteral("编辑框分数")))
+                ->setText(QString::number(200 + run % 2));
+            d.click(QStringLiteral("按钮13"));
+            d.settle();
+            d.click(kCover);
+        },
+        click(QStringLiteral("按钮9")),
+        expect_audience_screen(QStringLiteral("右图片框排名界面"))};
     actions << OperatorAction{
         QStringLiteral("cover lock (按钮6)"),
         [](ConsoleDriver& d, int) { d.target = shown(d, QStringLiteral("外形框锁定右屏")); },

@@ -40,7 +40,7 @@ void refresh_player_list()
         list->add_item(list_item_text(split_fields(state.player_lines.at(n))));
     // A position past the end of the refilled list selects nothing.
     list->set_selection(remembered);
-    draw_ranking_labels_ahead();
+    draw_ranking_chart_ahead();
 }
 
 void show_current_player()

@@ -11,10 +11,10 @@ namespace console {
 // the current roster and scores only.
 void show_ranking_chart();
 
-// Has the numbers and names under the bars drawn ahead, a little at a time
-// while the console waits for the operator, for the roster as last read:
-// the next chart then shows them at once. Called whenever the roster has
-// been read.
-void draw_ranking_labels_ahead();
+// Has the chart of the roster as last read drawn ahead, a little at a time
+// while the console waits for the operator: the next press then shows it at
+// once. Called whenever the roster has been read; nothing of it is seen
+// before the press.
+void draw_ranking_chart_ahead();
 
 }  // namespace console
