@@ -171,8 +171,8 @@ QString machine()
 // ---- operator actions ------------------------------------------------------
 
 // How long the console waits for the operator before each timed action: a
-// human's hand moves from one button to the next in no less.
-constexpr int kOperatorPauseMs = 50;
+// human's eye and hand go from one button to the next in no less.
+constexpr int kOperatorPauseMs = 200;
 
 bool run_actions(const QString& folder, int runs, const QString& only)
 {
@@ -183,7 +183,7 @@ bool run_actions(const QString& folder, int runs, const QString& only)
     window->show();
     bench::ConsoleDriver driver(window.get());
     driver.fakes = &fakes;
-    driver.settle();
+    driver.idle(kOperatorPauseMs);
 
     QList<bench::OperatorAction> actions = bench::operator_actions();
     actions.removeIf([&](const bench::OperatorAction& a) { return !a.name.contains(only); });

@@ -120,7 +120,11 @@ QStringList contest_folder_problems()
 
 void report_contest_folder_problems()
 {
-    const QStringList problems = contest_folder_problems();
+    tell_contest_folder_problems(contest_folder_problems());
+}
+
+void tell_contest_folder_problems(const QStringList& problems)
+{
     if (problems.isEmpty())
         return;
     tell_operator(QStringLiteral("比赛文件夹有以下问题：\n") + problems.join(QLatin1Char('\n')));

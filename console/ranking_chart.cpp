@@ -171,6 +171,11 @@ void show_chart(const CanvasChart& chart)
     chart.canvas->remember_drawing(chart.key);
 }
 
+// How long the console waits for the operator before it draws the chart
+// ahead: never before the window's first frame, nor in the way of what the
+// operator does next.
+constexpr int kAheadDelayMs = 100;
+
 // The window whose chart has a drawing ahead scheduled (by its first canvas).
 QPointer<Canvas> ahead_scheduled;
 
@@ -181,6 +186,9 @@ void show_ranking_chart()
     Controls& c = ui();
     c.图片框排名界面->raise();
     c.右图片框排名界面->raise();
+    // The background pictures are made on workers while the chart is drawn.
+    c.图片框排名界面->make_picture_ahead();
+    c.右图片框排名界面->make_picture_ahead();
     set_question_controls_locked(1);
     set_player_list_locked(1);
 
@@ -194,16 +202,21 @@ void show_ranking_chart()
 
 void draw_ranking_chart_ahead()
 {
-    // Once the handler at work is done; the drawing itself is spread over
-    // the turns of the event loop that follow.
+    // A while after the handler at work is done; the drawing itself is
+    // spread over the turns of the event loop that follow.
     Canvas* first = ui().画板1;
     if (ahead_scheduled == first)
         return;
     ahead_scheduled = first;
-    QTimer::singleShot(0, first, [] {
+    QTimer::singleShot(kAheadDelayMs, first, [] {
         ahead_scheduled = nullptr;
         for (const CanvasChart& chart : chart_drawings()) {
             if (chart.canvas->shows_drawing(chart.key) || chart.canvas->drawing_ahead(chart.key))
+                continue;
+            // The bars change with every score; until the chart has been
+            // shown they are drawn at the press, which spares the start of
+            // the console the memory of their pictures.
+            if (chart.bars && !chart.canvas->holds_drawing())
                 continue;
             chart.canvas->begin_drawing_ahead(chart.key);
             set_chart_settings(chart);

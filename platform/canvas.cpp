@@ -29,6 +29,8 @@ constexpr qsizetype kMostFonts = 8;
 // How many operations a drawing ahead puts on its picture at each turn of
 // the event loop: about a millisecond's work.
 constexpr std::size_t kAheadStep = 150;
+// The longest text (in bytes) a drawing ahead lays out.
+constexpr qsizetype kLongestTextAhead = 1000;
 
 // A text of one line is drawn from its layout, kept; one that breaks its
 // line is laid out afresh each time. (A GBK byte that follows a lead byte is
@@ -251,8 +253,10 @@ void Canvas::add(Operation&& op)
         return;
     }
     ++revision_;
+    // One repaint shows everything collected since the picture was last made.
+    if (pending_.empty())
+        update();
     pending_.push_back(std::move(op));
-    update();
 }
 
 // ---- drawing ahead ------------------------------------------------------------
@@ -296,6 +300,14 @@ void Canvas::end_drawing_ahead()
         return;
     ahead_->recording = false;
     restore(ahead_->settings);
+    // A text too long to lay out within a turn of the event loop is left to
+    // the drawing itself, and so is the whole drawing: the waiting console
+    // must never be held up.
+    for (const Operation& op : ahead_->operations)
+        if (op.kind == Operation::Text && op.text.size() > kLongestTextAhead) {
+            ahead_.reset();
+            return;
+        }
     QTimer::singleShot(0, this, [this] { draw_ahead(kAheadStep); });
 }
 

@@ -81,6 +81,9 @@ public:
 
     // What the canvas shows, with everything drawn so far.
     const QImage& drawing();
+    // Whether anything was ever drawn on the canvas's present picture (a
+    // canvas that only shows its background holds none).
+    bool holds_drawing() const { return !image_.isNull() || !pending_.empty(); }
     // Counts every change of what the canvas shows (drawing, clearing,
     // resizing): equal numbers mean the same drawing.
     quint64 revision() const { return revision_; }
