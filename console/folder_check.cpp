@@ -120,11 +120,7 @@ QStringList contest_folder_problems()
 
 void report_contest_folder_problems()
 {
-    tell_contest_folder_problems(contest_folder_problems());
-}
-
-void tell_contest_folder_problems(const QStringList& problems)
-{
+    const QStringList problems = contest_folder_problems();
     if (problems.isEmpty())
         return;
     tell_operator(QStringLiteral("比赛文件夹有以下问题：\n") + problems.join(QLatin1Char('\n')));

@@ -25,7 +25,5 @@ QStringList contest_folder_problems();
 // Tells the operator the folder's problems in one message box titled
 // "提示"; says nothing when there are none.
 void report_contest_folder_problems();
-// The same with the problems found already.
-void tell_contest_folder_problems(const QStringList& problems);
 
 }  // namespace console

@@ -29,8 +29,6 @@ MainWindow::MainWindow(WindowPart further_part)
     move(0, 0);
 
     current_controls = &controls_;
-    // The contest folder is read beside the making of the controls.
-    read_contest_folder_ahead();
     build_window_controls(this, controls_);
     if (further_part)
         further_part(controls_);

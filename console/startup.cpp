@@ -8,9 +8,6 @@
 #include "folder_check.h"
 #include "player_list.h"
 
-#include <future>
-#include <optional>
-
 namespace console {
 
 namespace {
@@ -42,29 +39,9 @@ Text read_rules_text()
     return read_text(contest_path(Base::program_folder, paths::rules));
 }
 
-TextLines read_question_bank()
-{
-    return read_text_lines(contest_path(Base::current_directory, paths::question_bank));
-}
+}  // namespace
 
-// What start-up reads of the contest folder while the window's controls are
-// being made: the folder's problems and the question bank's lines.
-struct ReadAhead {
-    QStringList problems;
-    TextLines question_bank;
-};
-
-std::future<ReadAhead> read_ahead;
-
-ReadAhead take_read_ahead()
-{
-    if (read_ahead.valid())
-        return read_ahead.get();
-    return {contest_folder_problems(), read_question_bank()};
-}
-
-// Loading, with the question bank's lines already read or read now.
-void load(std::optional<TextLines> question_bank)
+void load_contest_settings()
 {
     Controls& c = ui();
     using S = ContestSettings;
@@ -119,36 +96,21 @@ void load(std::optional<TextLines> question_bank)
     state.bar_label_font_size = setting_integer(S::bar_label_font_size);
 
     state.current_player_index = 1;
-    state.question_lines = question_bank ? std::move(*question_bank) : read_question_bank();
+    state.question_lines =
+        read_text_lines(contest_path(Base::current_directory, paths::question_bank));
     set_player_lines(read_text_lines(contest_path(Base::current_directory, paths::roster)));
     refresh_player_list();
-}
-
-}  // namespace
-
-void load_contest_settings()
-{
-    load(std::nullopt);
-}
-
-void read_contest_folder_ahead()
-{
-    if (!read_ahead.valid())
-        read_ahead = std::async(std::launch::async, [] {
-            return ReadAhead{contest_folder_problems(), read_question_bank()};
-        });
 }
 
 void start_console()
 {
     Controls& c = ui();
-    ReadAhead ahead = take_read_ahead();
     // What is wrong with the folder is told before the console opens on it.
-    tell_contest_folder_problems(ahead.problems);
+    report_contest_folder_problems();
     arrange_screens();
     c.图片框比赛封面->raise();
     c.右图片框比赛封面->raise();
-    load(std::move(ahead.question_bank));
+    load_contest_settings();
     c.列表框选手->set_selection(0);
     set_question_controls_locked(1);
     set_player_list_locked(1);

@@ -8,12 +8,6 @@ namespace console {
 // first player selected and shown, question controls and player list locked.
 void start_console();
 
-// Starts reading what start-up needs of the contest folder on a worker
-// thread (the folder's problems, the question bank), for start_console to
-// take when it comes to them: called as the window begins to make its
-// controls. Without it start_console reads them itself.
-void read_contest_folder_ahead();
-
 // Carries the settings file, the skin pictures, the rules text, the question
 // bank and the roster into the window and the contest state, then refills
 // the player list. Every setting and file is read at the moment it is used.
