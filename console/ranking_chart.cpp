@@ -184,11 +184,11 @@ QPointer<Canvas> ahead_scheduled;
 void show_ranking_chart()
 {
     Controls& c = ui();
-    c.图片框排名界面->raise();
-    c.右图片框排名界面->raise();
     // The background pictures are made on workers while the chart is drawn.
     c.图片框排名界面->make_picture_ahead();
     c.右图片框排名界面->make_picture_ahead();
+    c.图片框排名界面->raise();
+    c.右图片框排名界面->raise();
     set_question_controls_locked(1);
     set_player_list_locked(1);
 

@@ -32,10 +32,10 @@ public:
     QImage picture() const;
     bool has_picture() const;
 
-    // Starts making the picture on a worker thread now, when the box is in
-    // view: for a handler that brings the box up and has more to do before
-    // the window is painted.
-    void make_picture_ahead() { make_ahead_if_in_view(); }
+    // Starts making the picture, and those of the boxes shown inside it, on
+    // worker threads now: for a handler that is about to bring the box up
+    // and has more to do before the window is painted.
+    void make_picture_ahead();
 
     void set_border_drawn(bool drawn);
     bool border_drawn() const { return border_; }
