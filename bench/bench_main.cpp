@@ -19,6 +19,7 @@
 //   --runs N        runs of each action and of each start-up (7)
 //   --folder DIR    lay the contest out in DIR (default: a temporary folder)
 //   --only TEXT     time only the actions whose name holds TEXT (e.g. for a profiler)
+//   --pause MS      the operator's pause before each action, the console idle (200)
 
 #include "console_driver.h"
 #include "contest_layout.h"
@@ -54,6 +55,9 @@ struct Options {
     int runs = 7;
     QString folder;
     QString only;
+    // How long the console waits for the operator before each timed action:
+    // a human's eye and hand go from one button to the next in no less.
+    int pause_ms = 200;
 };
 
 void print(const QString& text)
@@ -69,7 +73,7 @@ void print(const QString& text)
     std::fprintf(stderr,
                  "usage: contest_bench [actions|startup|all|smoke] [--players N] [--questions N]\n"
                  "       [--groups N] [--bank-mb N] [--large] [--camera] [--runs N] [--folder DIR]\n"
-                 "       [--only TEXT]\n");
+                 "       [--only TEXT] [--pause MS]\n");
     std::exit(2);
 }
 
@@ -107,6 +111,8 @@ Options parse(const QStringList& arguments)
             options.folder = arguments.value(++i);
         else if (a == QLatin1String("--only"))
             options.only = arguments.value(++i);
+        else if (a == QLatin1String("--pause"))
+            options.pause_ms = number(0);
         else
             usage(QStringLiteral("unknown argument %1").arg(a));
     }
@@ -170,11 +176,7 @@ QString machine()
 
 // ---- operator actions ------------------------------------------------------
 
-// How long the console waits for the operator before each timed action: a
-// human's eye and hand go from one button to the next in no less.
-constexpr int kOperatorPauseMs = 200;
-
-bool run_actions(const QString& folder, int runs, const QString& only)
+bool run_actions(const QString& folder, int runs, const QString& only, int pause_ms)
 {
     platform::FakeServices fakes(folder, folder);
     console::state = console::ContestState{};
@@ -183,7 +185,7 @@ bool run_actions(const QString& folder, int runs, const QString& only)
     window->show();
     bench::ConsoleDriver driver(window.get());
     driver.fakes = &fakes;
-    driver.idle(kOperatorPauseMs);
+    driver.idle(pause_ms);
 
     QList<bench::OperatorAction> actions = bench::operator_actions();
     actions.removeIf([&](const bench::OperatorAction& a) { return !a.name.contains(only); });
@@ -214,7 +216,7 @@ bool run_actions(const QString& folder, int runs, const QString& only)
         try {
             for (int run = 0; run < runs && problem.isEmpty(); ++run) {
                 action.prepare(driver, run);
-                driver.idle(kOperatorPauseMs);
+                driver.idle(pause_ms);
                 const int paints_before = driver.paints();
                 const bench::DiskFlushes flushes_before = bench::disk_flushes();
                 QElapsedTimer timer;
@@ -353,8 +355,10 @@ int main(int argc, char** argv)
     bool ok = true;
     const bool smoke = options.mode == QLatin1String("smoke");
     if (smoke || options.mode == QLatin1String("actions") || options.mode == QLatin1String("all")) {
-        print(QStringLiteral("\nOperator actions (handler plus repaint; %1 runs each):\n").arg(options.runs));
-        ok = run_actions(folder, options.runs, options.only) && ok;
+        print(QStringLiteral("\nOperator actions (handler plus repaint; %1 runs each, each after a pause of %2 ms):\n")
+                  .arg(options.runs)
+                  .arg(options.pause_ms));
+        ok = run_actions(folder, options.runs, options.only, options.pause_ms) && ok;
     }
     if (smoke || options.mode == QLatin1String("startup") || options.mode == QLatin1String("all")) {
         print(QStringLiteral("\nStart-up:\n"));
