@@ -122,6 +122,7 @@ Options parse(const QStringList& arguments)
         options.size.groups = std::min(options.size.groups, 6);
         options.size.bank_bytes = 0;
         options.runs = 1;
+        options.pause_ms = std::min(options.pause_ms, 20);
     }
     return options;
 }
