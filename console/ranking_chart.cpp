@@ -198,6 +198,10 @@ void show_ranking_chart()
     // read takes that drawing.
     for (const CanvasChart& chart : chart_drawings())
         show_chart(chart);
+    // Drawn on the pictures while the workers make the background pictures,
+    // which the window's painting waits for first.
+    for (Canvas* canvas : {c.画板1, c.右画板1, c.画板2, c.右画板2})
+        canvas->draw_collected_now();
 }
 
 void draw_ranking_chart_ahead()
@@ -215,10 +219,10 @@ void draw_ranking_chart_ahead()
                 continue;
             // The bars change with every score; until the chart has been
             // shown they are drawn at the press, which spares the start of
-            // the console the memory of their pictures.
-            if (chart.bars && !chart.canvas->holds_drawing())
-                continue;
-            chart.canvas->begin_drawing_ahead(chart.key);
+            // the console the memory of their pictures: only their texts
+            // are laid out ahead.
+            const bool picture = !chart.bars || chart.canvas->holds_drawing();
+            chart.canvas->begin_drawing_ahead(chart.key, picture);
             set_chart_settings(chart);
             draw_items(chart);
             chart.canvas->end_drawing_ahead();

@@ -3,11 +3,13 @@
 #include "colour.h"
 
 #include <QPaintEvent>
+#include <QSet>
 #include <QTimer>
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace platform {
@@ -29,8 +31,10 @@ constexpr qsizetype kMostFonts = 8;
 // How many operations a drawing ahead puts on its picture at each turn of
 // the event loop: about a millisecond's work.
 constexpr std::size_t kAheadStep = 150;
-// The longest text (in bytes) a drawing ahead lays out.
-constexpr qsizetype kLongestTextAhead = 1000;
+// The longest text (in bytes) laid out before the canvas is painted (in a
+// drawing ahead, or drawn early): a longer one may take more than a turn of
+// the event loop, and is left to the painting.
+constexpr qsizetype kLongestQuickText = 1000;
 
 // A text of one line is drawn from its layout, kept; one that breaks its
 // line is laid out afresh each time. (A GBK byte that follows a lead byte is
@@ -50,6 +54,25 @@ int ink_margin(int pixels)
 QRgb rgb_from_bgr(int bgr)
 {
     return colour_from_bgr(bgr).rgb();
+}
+
+// A picture of a size, filled with a colour. Its lines are spaced so that a
+// column of pixels does not fall into a few cache sets (as lines of 4096
+// bytes, 1024 pixels, would): bars are written column by column.
+QImage new_picture(const QSize& size, const QColor& colour)
+{
+    qsizetype stride = qsizetype(size.width()) * 4;
+    if (stride > 0 && stride % 4096 == 0)
+        stride += 64;
+    auto* data = static_cast<uchar*>(std::malloc(size_t(stride) * size_t(std::max(size.height(), 0))));
+    if (!data || size.isEmpty()) {
+        std::free(data);
+        return QImage(size, QImage::Format_RGB32);
+    }
+    QImage picture(data, size.width(), size.height(), stride, QImage::Format_RGB32,
+                   [](void* bytes) { std::free(bytes); }, data);
+    picture.fill(colour);
+    return picture;
 }
 
 }  // namespace
@@ -94,6 +117,7 @@ struct Canvas::Operation {
 // A drawing made ahead, and where it has got to.
 struct Canvas::Ahead {
     QByteArray key;
+    bool picture = true;  // otherwise its texts are only laid out
     QSize size;
     int background = 0;
     bool recording = true;
@@ -131,8 +155,7 @@ QImage& Canvas::fitted_image()
     if (image_.size() != size()) {
         ++revision_;
         flush();  // what was drawn at the old size stays as it was drawn
-        QImage fitted(size(), QImage::Format_RGB32);
-        fitted.fill(colour_from_bgr(background_));
+        QImage fitted = new_picture(size(), colour_from_bgr(background_));
         if (!image_.isNull()) {
             QPainter painter(&fitted);
             painter.drawImage(0, 0, image_);
@@ -223,11 +246,28 @@ void Canvas::draw_text(int x, int y, const Text& text)
         || x <= -kTextRoom || y <= -kTextRoom)
         return;
     if (font_stale_) {
-        font_ = QFont(face_);
-        font_.setPixelSize(std::min(font_size_, kLargestDrawnSize));
-        font_.setBold(bold_);
+        // The same face, size and weight are always the same font, with the
+        // same number, so that texts laid out in it are found again.
+        const int pixels = std::min(font_size_, kLargestDrawnSize);
+        const auto made = std::find_if(fonts_.cbegin(), fonts_.cend(), [&](const MadeFont& f) {
+            return f.pixels == pixels && f.bold == bold_ && f.face == face_;
+        });
+        if (made != fonts_.cend()) {
+            font_ = made->font;
+            font_number_ = made->number;
+        } else {
+            if (qsizetype(fonts_.size()) >= kMostFonts) {
+                fonts_.clear();
+                laid_out_.clear();
+                laid_out_count_ = 0;
+            }
+            font_ = QFont(face_);
+            font_.setPixelSize(pixels);
+            font_.setBold(bold_);
+            font_number_ = ++fonts_made_;
+            fonts_.push_back({face_, pixels, bold_, font_, font_number_});
+        }
         font_stale_ = false;
-        font_number_ = ++fonts_made_;
     }
     Operation op;
     op.kind = Operation::Text;
@@ -238,6 +278,14 @@ void Canvas::draw_text(int x, int y, const Text& text)
     op.font_number = font_number_;
     op.colour = rgb_from_bgr(text_colour_);
     add(std::move(op));
+}
+
+void Canvas::draw_collected_now()
+{
+    for (const Operation& op : pending_)
+        if (op.kind == Operation::Text && op.text.size() > kLongestQuickText)
+            return;
+    (void)drawing();
 }
 
 QSize Canvas::drawn_size()
@@ -284,10 +332,11 @@ void Canvas::restore(const Settings& s)
     font_number_ = s.font_number;
 }
 
-void Canvas::begin_drawing_ahead(const QByteArray& key)
+void Canvas::begin_drawing_ahead(const QByteArray& key, bool picture)
 {
     auto ahead = std::make_unique<Ahead>();
     ahead->key = key;
+    ahead->picture = picture;
     ahead->size = size();
     ahead->background = background_;
     ahead->settings = settings();
@@ -304,10 +353,27 @@ void Canvas::end_drawing_ahead()
     // the drawing itself, and so is the whole drawing: the waiting console
     // must never be held up.
     for (const Operation& op : ahead_->operations)
-        if (op.kind == Operation::Text && op.text.size() > kLongestTextAhead) {
+        if (op.kind == Operation::Text && op.text.size() > kLongestQuickText) {
             ahead_.reset();
             return;
         }
+    if (!ahead_->picture) {
+        // Each text once, and only one not laid out yet.
+        std::vector<Operation> texts;
+        QSet<std::pair<int, Text>> seen;
+        for (Operation& op : ahead_->operations) {
+            if (op.kind != Operation::Text)
+                continue;
+            const auto laid = laid_out_.constFind(op.font_number);
+            if (laid != laid_out_.constEnd() && laid->contains(op.text))
+                continue;
+            if (!seen.contains({op.font_number, op.text})) {
+                seen.insert({op.font_number, op.text});
+                texts.push_back(std::move(op));
+            }
+        }
+        ahead_->operations = std::move(texts);
+    }
     QTimer::singleShot(0, this, [this] { draw_ahead(kAheadStep); });
 }
 
@@ -316,9 +382,23 @@ bool Canvas::draw_ahead(std::size_t operations)
     if (!ahead_ || ahead_->recording)
         return false;
     Ahead& a = *ahead_;
+    if (!a.picture) {
+        const std::size_t end = std::min(a.operations.size(), a.painted + operations);
+        for (std::size_t i = a.painted; i < end; ++i) {
+            const Operation& op = a.operations[i];
+            if (op.kind == Operation::Text && !breaks_line(op.text))
+                (void)laid_out(op);
+        }
+        a.painted = end;
+        if (a.painted < a.operations.size()) {
+            QTimer::singleShot(0, this, [this] { draw_ahead(kAheadStep); });
+            return false;
+        }
+        ahead_.reset();
+        return true;
+    }
     if (a.image.isNull()) {
-        a.image = QImage(a.size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        a.image.fill(colour_from_bgr(a.background));
+        a.image = new_picture(a.size.expandedTo(QSize(1, 1)), colour_from_bgr(a.background));
     }
     if (!a.hidden_parts_found) {
         find_hidden_parts(a.image, a.operations);
@@ -338,7 +418,7 @@ bool Canvas::draw_ahead(std::size_t operations)
 
 bool Canvas::take_drawn_ahead(const QByteArray& key)
 {
-    if (!ahead_ || ahead_->recording || ahead_->key != key || ahead_->size != size()
+    if (!ahead_ || ahead_->recording || !ahead_->picture || ahead_->key != key || ahead_->size != size()
         || ahead_->background != background_ || size().isEmpty())
         return false;
     // What is left of it is drawn now.
@@ -449,7 +529,7 @@ const QStaticText& Canvas::laid_out(const Operation& op)
     auto found = texts->constFind(op.text);
     if (found != texts->constEnd())
         return *found;
-    if (++laid_out_count_ > kMostLaidOut || laid_out_.size() > kMostFonts) {
+    if (++laid_out_count_ > kMostLaidOut) {
         laid_out_.clear();
         laid_out_count_ = 1;
         texts = &laid_out_[op.font_number];

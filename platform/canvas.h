@@ -81,6 +81,11 @@ public:
 
     // What the canvas shows, with everything drawn so far.
     const QImage& drawing();
+    // Puts the drawing collected so far on the picture now rather than when
+    // the canvas is painted, unless it holds a text too long to lay out
+    // quickly: for a handler whose other work (pictures made on workers)
+    // the window's painting waits for anyway.
+    void draw_collected_now();
     // Whether anything was ever drawn on the canvas's present picture (a
     // canvas that only shows its background holds none).
     bool holds_drawing() const { return !image_.isNull() || !pending_.empty(); }
@@ -100,7 +105,9 @@ public:
     // background up, on a picture of its own while the program waits for
     // events, a little at each turn. The drawing settings are as they were
     // afterwards. A new drawing ahead replaces the previous one.
-    void begin_drawing_ahead(const QByteArray& key);
+    // With `picture` false, only the texts are laid out ahead (a drawing
+    // after that finds them laid out), and there is nothing to take.
+    void begin_drawing_ahead(const QByteArray& key, bool picture = true);
     void end_drawing_ahead();
     // Whether a drawing ahead of this key is under way or done.
     bool drawing_ahead(const QByteArray& key) const;
@@ -172,6 +179,15 @@ private:
     bool font_stale_ = true;  // font_ must be made anew from face, weight, size
     int font_number_ = 0;     // the number of font_, to tell fonts apart cheaply
     int fonts_made_ = 0;      // how many fonts were made: the last number given
+    // The fonts made, by face, size and weight.
+    struct MadeFont {
+        QString face;
+        int pixels;
+        bool bold;
+        QFont font;
+        int number;
+    };
+    std::vector<MadeFont> fonts_;
     std::vector<Operation> pending_;  // drawing not yet on the picture
     // Texts laid out, by their bytes, for each font's number.
     QHash<int, QHash<Text, QStaticText>> laid_out_;
