@@ -198,10 +198,6 @@ void show_ranking_chart()
     // read takes that drawing.
     for (const CanvasChart& chart : chart_drawings())
         show_chart(chart);
-    // Drawn on the pictures while the workers make the background pictures,
-    // which the window's painting waits for first.
-    for (Canvas* canvas : {c.画板1, c.右画板1, c.画板2, c.右画板2})
-        canvas->draw_collected_now();
 }
 
 void draw_ranking_chart_ahead()

@@ -31,9 +31,8 @@ constexpr qsizetype kMostFonts = 8;
 // How many operations a drawing ahead puts on its picture at each turn of
 // the event loop: about a millisecond's work.
 constexpr std::size_t kAheadStep = 150;
-// The longest text (in bytes) laid out before the canvas is painted (in a
-// drawing ahead, or drawn early): a longer one may take more than a turn of
-// the event loop, and is left to the painting.
+// The longest text (in bytes) a drawing ahead lays out: a longer one may
+// take more than a turn of the event loop, and is left to the painting.
 constexpr qsizetype kLongestQuickText = 1000;
 
 // A text of one line is drawn from its layout, kept; one that breaks its
@@ -278,14 +277,6 @@ void Canvas::draw_text(int x, int y, const Text& text)
     op.font_number = font_number_;
     op.colour = rgb_from_bgr(text_colour_);
     add(std::move(op));
-}
-
-void Canvas::draw_collected_now()
-{
-    for (const Operation& op : pending_)
-        if (op.kind == Operation::Text && op.text.size() > kLongestQuickText)
-            return;
-    (void)drawing();
 }
 
 QSize Canvas::drawn_size()

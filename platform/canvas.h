@@ -81,11 +81,6 @@ public:
 
     // What the canvas shows, with everything drawn so far.
     const QImage& drawing();
-    // Puts the drawing collected so far on the picture now rather than when
-    // the canvas is painted, unless it holds a text too long to lay out
-    // quickly: for a handler whose other work (pictures made on workers)
-    // the window's painting waits for anyway.
-    void draw_collected_now();
     // Whether anything was ever drawn on the canvas's present picture (a
     // canvas that only shows its background holds none).
     bool holds_drawing() const { return !image_.isNull() || !pending_.empty(); }
