@@ -25,7 +25,7 @@ constexpr int kLargestDrawnSize = 1000;
 // How many laid-out texts a canvas keeps at most: a whole chart of a large
 // contest, twice over.
 constexpr qsizetype kMostLaidOut = 8000;
-// and in how many fonts.
+// How many fonts a canvas keeps made, with the texts laid out in them.
 constexpr qsizetype kMostFonts = 8;
 
 // How many operations a drawing ahead puts on its picture at each turn of

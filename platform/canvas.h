@@ -8,8 +8,9 @@
 //
 // Drawing is collected and put on the canvas's picture when the picture is
 // next needed (painting, drawing()), in the order it was asked for. The
-// parts of rectangles that later filled rectangles cover are not painted at
-// all, so many overlapping bars cost little more than the pixels they show.
+// parts of rectangles and texts that later filled rectangles cover are not
+// painted at all, so many overlapping bars cost little more than the pixels
+// they show.
 
 #include "gbk.h"
 
