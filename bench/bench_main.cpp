@@ -18,15 +18,19 @@
 //   --camera        6000x4000 pictures (skin, custom screens, photos)
 //   --runs N        runs of each action and of each start-up (7)
 //   --folder DIR    lay the contest out in DIR (default: a temporary folder)
+//   --only TEXT     time only the actions whose name holds TEXT (e.g. for a profiler)
+//   --pause MS      the operator's pause before each action, the console idle (200)
 
 #include "console_driver.h"
 #include "contest_layout.h"
+#include "disk_flush.h"
 #include "first_frame.h"
 #include "operator_actions.h"
 
 #include "console/contest_state.h"
 #include "console/main_window.h"
 #include "platform/fake_services.h"
+#include "settings_panel/settings_panel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,6 +54,10 @@ struct Options {
     bench::ContestSize size;
     int runs = 7;
     QString folder;
+    QString only;
+    // How long the console waits for the operator before each timed action:
+    // a human's eye and hand go from one button to the next in no less.
+    int pause_ms = 200;
 };
 
 void print(const QString& text)
@@ -64,7 +72,8 @@ void print(const QString& text)
     std::fprintf(stderr, "contest_bench: %s\n", qUtf8Printable(problem));
     std::fprintf(stderr,
                  "usage: contest_bench [actions|startup|all|smoke] [--players N] [--questions N]\n"
-                 "       [--groups N] [--bank-mb N] [--large] [--camera] [--runs N] [--folder DIR]\n");
+                 "       [--groups N] [--bank-mb N] [--large] [--camera] [--runs N] [--folder DIR]\n"
+                 "       [--only TEXT] [--pause MS]\n");
     std::exit(2);
 }
 
@@ -100,6 +109,10 @@ Options parse(const QStringList& arguments)
             options.runs = number(1);
         else if (a == QLatin1String("--folder"))
             options.folder = arguments.value(++i);
+        else if (a == QLatin1String("--only"))
+            options.only = arguments.value(++i);
+        else if (a == QLatin1String("--pause"))
+            options.pause_ms = number(0);
         else
             usage(QStringLiteral("unknown argument %1").arg(a));
     }
@@ -109,6 +122,7 @@ Options parse(const QStringList& arguments)
         options.size.groups = std::min(options.size.groups, 6);
         options.size.bank_bytes = 0;
         options.runs = 1;
+        options.pause_ms = std::min(options.pause_ms, 20);
     }
     return options;
 }
@@ -163,38 +177,58 @@ QString machine()
 
 // ---- operator actions ------------------------------------------------------
 
-bool run_actions(const QString& folder, int runs)
+bool run_actions(const QString& folder, int runs, const QString& only, int pause_ms)
 {
     platform::FakeServices fakes(folder, folder);
     console::state = console::ContestState{};
     console::create_contest_lists();
-    auto window = std::make_unique<console::MainWindow>();
+    auto window = std::make_unique<console::MainWindow>(settings_panel::add_settings_panel);
     window->show();
     bench::ConsoleDriver driver(window.get());
-    driver.settle();
+    driver.fakes = &fakes;
+    driver.idle(pause_ms);
 
-    const QList<bench::OperatorAction> actions = bench::operator_actions();
+    QList<bench::OperatorAction> actions = bench::operator_actions();
+    actions.removeIf([&](const bench::OperatorAction& a) { return !a.name.contains(only); });
+    // An action that flushes a file to the disk gets two rows: as the
+    // operator waits for it, and without the time the disk took.
+    const QString kFlushIncluded = QStringLiteral(", disk flush included");
+    const QString kFlushLeftOut = QStringLiteral(", disk flush left out");
     int name_width = 6;
     for (const bench::OperatorAction& action : actions)
-        name_width = std::max(name_width, display_width(action.name));
+        name_width = std::max(name_width, display_width(action.name + kFlushIncluded));
 
     print(QStringLiteral("| %1 | median ms | worst ms | painted |").arg(padded(QStringLiteral("action"), name_width)));
     print(QStringLiteral("|-%1-|----------:|---------:|--------:|").arg(QString(name_width, QLatin1Char('-'))));
+    const auto row = [&](const QString& name, const QList<double>& times, int painted) {
+        print(QStringLiteral("| %1 | %2 | %3 | %4 |")
+                  .arg(padded(name, name_width))
+                  .arg(median(times), 9, 'f', 2)
+                  .arg(worst(times), 8, 'f', 2)
+                  .arg(painted, 7));
+    };
     bool all_ran = true;
     for (const bench::OperatorAction& action : actions) {
         QList<double> times;
+        QList<double> unflushed_times;  // the same, the disk's flushes taken out
+        bool flushed = false;
         int painted = 0;
         QString problem;
         try {
             for (int run = 0; run < runs && problem.isEmpty(); ++run) {
                 action.prepare(driver, run);
-                driver.settle();
+                driver.idle(pause_ms);
                 const int paints_before = driver.paints();
+                const bench::DiskFlushes flushes_before = bench::disk_flushes();
                 QElapsedTimer timer;
                 timer.start();
                 action.act(driver, run);
                 driver.settle();
-                times << timer.nsecsElapsed() / 1e6;
+                const double took = timer.nsecsElapsed() / 1e6;
+                const bench::DiskFlushes flushes_after = bench::disk_flushes();
+                times << took;
+                unflushed_times << took - (flushes_after.ms - flushes_before.ms);
+                flushed = flushed || flushes_after.count > flushes_before.count;
                 painted = std::max(painted, driver.paints() - paints_before);
                 problem = action.check(driver);
             }
@@ -206,11 +240,12 @@ bool run_actions(const QString& folder, int runs)
             print(QStringLiteral("| %1 | FAILED: %2 |").arg(padded(action.name, name_width), problem));
             continue;
         }
-        print(QStringLiteral("| %1 | %2 | %3 | %4 |")
-                  .arg(padded(action.name, name_width))
-                  .arg(median(times), 9, 'f', 2)
-                  .arg(worst(times), 8, 'f', 2)
-                  .arg(painted, 7));
+        if (!flushed) {
+            row(action.name, times, painted);
+            continue;
+        }
+        row(action.name + kFlushIncluded, times, painted);
+        row(action.name + kFlushLeftOut, unflushed_times, painted);
     }
     window.reset();
     console::release_contest_state();
@@ -321,8 +356,10 @@ int main(int argc, char** argv)
     bool ok = true;
     const bool smoke = options.mode == QLatin1String("smoke");
     if (smoke || options.mode == QLatin1String("actions") || options.mode == QLatin1String("all")) {
-        print(QStringLiteral("\nOperator actions (handler plus repaint; %1 runs each):\n").arg(options.runs));
-        ok = run_actions(folder, options.runs) && ok;
+        print(QStringLiteral("\nOperator actions (handler plus repaint; %1 runs each, each after a pause of %2 ms):\n")
+                  .arg(options.runs)
+                  .arg(options.pause_ms));
+        ok = run_actions(folder, options.runs, options.only, options.pause_ms) && ok;
     }
     if (smoke || options.mode == QLatin1String("startup") || options.mode == QLatin1String("all")) {
         print(QStringLiteral("\nStart-up:\n"));

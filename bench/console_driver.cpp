@@ -1,6 +1,7 @@
 #include "console_driver.h"
 
 #include "platform/list_box.h"
+#include "platform/timer.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -78,6 +79,22 @@ void ConsoleDriver::pick(const QString& list_name, int position)
                       l->visualItemRect(item).center());
 }
 
+void ConsoleDriver::double_click(const QString& name)
+{
+    QWidget* w = control(name);
+    if (!w->isVisible())
+        throw BenchFailure{QStringLiteral("%1 cannot be double-clicked").arg(name)};
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+void ConsoleDriver::tick(const QString& timer)
+{
+    auto* t = window_->findChild<platform::Timer*>(timer);
+    if (!t)
+        throw BenchFailure{QStringLiteral("no timer named %1").arg(timer)};
+    emit t->tick();
+}
+
 QString ConsoleDriver::audience_screen() const
 {
     const QObjectList& children = control(QStringLiteral("右屏框"))->children();
@@ -85,6 +102,12 @@ QString ConsoleDriver::audience_screen() const
         if (auto* w = qobject_cast<QWidget*>(*it))
             return w->objectName();
     return {};
+}
+
+void ConsoleDriver::idle(int milliseconds)
+{
+    QTest::qWait(milliseconds);
+    settle();
 }
 
 void ConsoleDriver::settle()

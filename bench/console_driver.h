@@ -7,6 +7,7 @@
 #include <QWidget>
 
 namespace platform {
+class FakeServices;
 class ListBox;
 }
 
@@ -37,6 +38,10 @@ public:
     void show_item(const QString& list_name, int position);
     // A left click on the item at a position of an enabled list.
     void pick(const QString& list_name, int position);
+    // A left double click in the middle of a visible control.
+    void double_click(const QString& name);
+    // One tick of a timer, as if its period had passed.
+    void tick(const QString& timer);
 
     // The name of the screen on top of the audience half.
     QString audience_screen() const;
@@ -44,11 +49,18 @@ public:
     // Runs the event loop until every pending event has been handled,
     // the repaint of what changed included.
     void settle();
+    // Runs the event loop for a while with nothing to do, as between two
+    // clicks of the operator, so that work the console puts off until it
+    // waits for the operator gets done.
+    void idle(int milliseconds);
     // How many paint events the window's controls have received so far.
     int paints() const { return paints_; }
 
     // A scratch value an action keeps between its steps (e.g. the item it picks).
     int target = -1;
+    // The recording services the console runs with: nothing plays, waits or
+    // pops up, so a message box returns at once and a pause takes no time.
+    platform::FakeServices* fakes = nullptr;
 
 private:
     class PaintCounter;

@@ -1,11 +1,13 @@
 // contest_bench_start: starts the contest console in the current directory
-// exactly as the program does, and reports the time to its first painted
-// frame and its peak memory (first_frame.h). Run by contest_bench.
+// exactly as the program does, its settings panel included, and reports the
+// time to its first painted frame and its peak memory (first_frame.h). Run
+// by contest_bench.
 
 #include "first_frame.h"
 
 #include "console/contest_state.h"
 #include "console/main_window.h"
+#include "settings_panel/settings_panel.h"
 
 int main(int argc, char** argv)
 {
@@ -18,7 +20,7 @@ int main(int argc, char** argv)
     {
         QApplication application(argc, argv);
         bench::FirstFrameProbe probe(started, settle);
-        console::MainWindow window;
+        console::MainWindow window(settings_panel::add_settings_panel);
         window.show();
         result = application.exec();
     }

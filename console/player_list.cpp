@@ -2,6 +2,7 @@
 
 #include "contest_state.h"
 #include "controls.h"
+#include "ranking_chart.h"
 
 namespace console {
 
@@ -39,6 +40,7 @@ void refresh_player_list()
         list->add_item(list_item_text(split_fields(state.player_lines.at(n))));
     // A position past the end of the refilled list selects nothing.
     list->set_selection(remembered);
+    draw_ranking_chart_ahead();
 }
 
 void show_current_player()

@@ -6,7 +6,11 @@
 #include "ranking_geometry.h"
 #include "platform/colour.h"
 
+#include <QPointer>
+#include <QTimer>
+
 #include <algorithm>
+#include <array>
 
 namespace console {
 
@@ -41,57 +45,185 @@ void set_text_font(Canvas* canvas, int size)
     canvas->set_text_colour(kTextColour);
 }
 
-void draw_bar(Canvas* canvas, const ChartRectangle& r)
+// One drawing call of the chart on a canvas: a bar, or a text with its
+// top-left corner at a point.
+struct ChartItem {
+    bool bar = false;
+    ChartRectangle rectangle;
+    QPoint at;
+    Text text;
+};
+
+// What the chart draws on one canvas, in order, and the key of that drawing.
+struct CanvasChart {
+    Canvas* canvas = nullptr;
+    bool bars = false;  // the bar paint is set (画板1, 右画板1)
+    int font_size = 0;
+    QList<ChartItem> items;
+    QByteArray key;  // everything that decides the drawing
+};
+
+void append_number(QByteArray& key, qint64 value)
 {
-    canvas->fill_rectangle(r.x1, r.y1, r.x2, r.y2);
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
+
+void make_key(CanvasChart& chart)
+{
+    QByteArray& key = chart.key;
+    const Canvas* canvas = chart.canvas;
+    key.reserve(chart.items.size() * 40 + 64);
+    for (const qint64 n : {qint64(canvas->width()), qint64(canvas->height()),
+                           qint64(canvas->background_colour()), qint64(chart.bars), qint64(kBarColour),
+                           qint64(chart.font_size), qint64(kTextColour)})
+        append_number(key, n);
+    key += chart_face().toUtf8();
+    for (const ChartItem& item : chart.items) {
+        if (item.bar) {
+            const ChartRectangle& r = item.rectangle;
+            for (const int n : {-1, r.x1, r.y1, r.x2, r.y2})
+                append_number(key, n);
+        } else {
+            for (const qint64 n : {qint64(item.at.x()), qint64(item.at.y()), item.text.size()})
+                append_number(key, n);
+            key += item.text;
+        }
+    }
+}
+
+// The chart of the roster as last read, with the bar width and the label
+// font size as last loaded: the drawing of each of the four canvases.
+std::array<CanvasChart, 4> chart_drawings()
+{
+    Controls& c = ui();
+    const RankingFonts fonts = ranking_fonts(state.bar_width, state.bar_label_font_size);
+    std::array<CanvasChart, 4> charts{{{c.画板1, true, fonts.monitor_score, {}, {}},
+                                       {c.右画板1, true, fonts.audience_score, {}, {}},
+                                       {c.画板2, false, fonts.monitor_label, {}, {}},
+                                       {c.右画板2, false, fonts.audience_label, {}, {}}}};
+    CanvasChart& bars = charts[0];
+    CanvasChart& right_bars = charts[1];
+    CanvasChart& labels = charts[2];
+    CanvasChart& right_labels = charts[3];
+
+    const int count = state.player_count;
+    QList<Fields> lines;
+    lines.reserve(count);
+    QList<int> scores;
+    scores.reserve(count);
+    for (int j = 1; j <= count; ++j) {
+        lines.append(split_fields(state.player_lines[j - 1]));
+        scores.append(text_to_integer(field(lines.last(), PlayerRecord::score)));
+    }
+    const int highest = scores.isEmpty() ? 0 : *std::max_element(scores.cbegin(), scores.cend());
+
+    for (CanvasChart& chart : charts)
+        chart.items.reserve(2 * count);
+    for (int j = 1; j <= count; ++j) {
+        const Fields& fields = lines[j - 1];
+        const Text& score = field(fields, PlayerRecord::score);
+        const Text number = field(fields, PlayerRecord::number) + number_suffix();
+        const Text& name = field(fields, PlayerRecord::name);
+        const RankingBar bar = ranking_bar(state.bar_width, count, j, scores[j - 1], highest);
+        bars.items << ChartItem{true, bar.monitor_bar, {}, {}}
+                   << ChartItem{false, {}, bar.monitor_score, score};
+        right_bars.items << ChartItem{true, bar.audience_bar, {}, {}}
+                         << ChartItem{false, {}, bar.audience_score, score};
+        labels.items << ChartItem{false, {}, bar.monitor_number, number}
+                     << ChartItem{false, {}, bar.monitor_name, name};
+        right_labels.items << ChartItem{false, {}, bar.audience_number, number}
+                           << ChartItem{false, {}, bar.audience_name, name};
+    }
+    for (CanvasChart& chart : charts)
+        make_key(chart);
+    return charts;
+}
+
+// The drawing settings the chart gives a canvas; each canvas ends with them.
+void set_chart_settings(const CanvasChart& chart)
+{
+    if (chart.bars)
+        set_bar_paint(chart.canvas);
+    set_text_font(chart.canvas, chart.font_size);
+}
+
+void draw_items(const CanvasChart& chart)
+{
+    Canvas* canvas = chart.canvas;
+    for (const ChartItem& item : chart.items) {
+        if (item.bar)
+            canvas->fill_rectangle(item.rectangle.x1, item.rectangle.y1, item.rectangle.x2,
+                                   item.rectangle.y2);
+        else
+            canvas->draw_text(item.at.x(), item.at.y(), item.text);
+    }
+}
+
+// Empties a canvas and draws its part of the chart, unless it shows exactly
+// that drawing already or has it drawn ahead.
+void show_chart(const CanvasChart& chart)
+{
+    set_chart_settings(chart);
+    if (chart.canvas->shows_drawing(chart.key) || chart.canvas->take_drawn_ahead(chart.key))
+        return;
+    chart.canvas->clear_to_background();
+    draw_items(chart);
+    chart.canvas->remember_drawing(chart.key);
+}
+
+// How long the console waits for the operator before it draws the chart
+// ahead: never before the window's first frame, nor in the way of what the
+// operator does next.
+constexpr int kAheadDelayMs = 100;
+
+// The window whose chart has a drawing ahead scheduled (by its first canvas).
+QPointer<Canvas> ahead_scheduled;
 
 }  // namespace
 
 void show_ranking_chart()
 {
     Controls& c = ui();
+    // The background pictures are made on workers while the chart is drawn.
+    c.图片框排名界面->make_picture_ahead();
+    c.右图片框排名界面->make_picture_ahead();
     c.图片框排名界面->raise();
     c.右图片框排名界面->raise();
     set_question_controls_locked(1);
     set_player_list_locked(1);
 
-    // The chart shows the roster as it is now, nothing of an earlier press.
-    for (Canvas* canvas : {c.画板1, c.右画板1, c.画板2, c.右画板2})
-        canvas->clear_to_background();
+    // Every press shows the roster as it is now, nothing of an earlier one:
+    // each canvas is emptied and drawn on anew. A canvas that shows exactly
+    // what it would get keeps it, and one drawn ahead since the roster was
+    // read takes that drawing.
+    for (const CanvasChart& chart : chart_drawings())
+        show_chart(chart);
+}
 
-    set_bar_paint(c.画板1);
-    set_bar_paint(c.右画板1);
-
-    const int count = state.player_count;
-    QList<int> scores;
-    scores.reserve(count);
-    for (int j = 1; j <= count; ++j) {
-        const Fields fields = split_fields(state.player_lines[j - 1]);
-        scores.append(text_to_integer(field(fields, PlayerRecord::score)));
-    }
-    const int highest = scores.isEmpty() ? 0 : *std::max_element(scores.cbegin(), scores.cend());
-
-    const RankingFonts fonts = ranking_fonts(state.bar_width, state.bar_label_font_size);
-    for (int j = 1; j <= count; ++j) {
-        set_text_font(c.画板1, fonts.monitor_score);
-        set_text_font(c.右画板1, fonts.audience_score);
-        const Fields fields = split_fields(state.player_lines[j - 1]);
-        const Text score_text = field(fields, PlayerRecord::score);
-        const RankingBar bar = ranking_bar(state.bar_width, count, j, scores[j - 1], highest);
-        draw_bar(c.画板1, bar.monitor_bar);
-        draw_bar(c.右画板1, bar.audience_bar);
-        c.画板1->draw_text(bar.monitor_score.x(), bar.monitor_score.y(), score_text);
-        c.右画板1->draw_text(bar.audience_score.x(), bar.audience_score.y(), score_text);
-        set_text_font(c.画板2, fonts.monitor_label);
-        set_text_font(c.右画板2, fonts.audience_label);
-        const Text number = field(fields, PlayerRecord::number) + number_suffix();
-        const Text name = field(fields, PlayerRecord::name);
-        c.画板2->draw_text(bar.monitor_number.x(), bar.monitor_number.y(), number);
-        c.画板2->draw_text(bar.monitor_name.x(), bar.monitor_name.y(), name);
-        c.右画板2->draw_text(bar.audience_number.x(), bar.audience_number.y(), number);
-        c.右画板2->draw_text(bar.audience_name.x(), bar.audience_name.y(), name);
-    }
+void draw_ranking_chart_ahead()
+{
+    // A while after the handler at work is done; the drawing itself is
+    // spread over the turns of the event loop that follow.
+    Canvas* first = ui().画板1;
+    if (ahead_scheduled == first)
+        return;
+    ahead_scheduled = first;
+    QTimer::singleShot(kAheadDelayMs, first, [] {
+        ahead_scheduled = nullptr;
+        for (const CanvasChart& chart : chart_drawings()) {
+            if (chart.canvas->shows_drawing(chart.key) || chart.canvas->drawing_ahead(chart.key))
+                continue;
+            // The bars change with every score; until the chart has been
+            // shown they are drawn at the press, which spares the start of
+            // the console the memory of their pictures: only their texts
+            // are laid out ahead.
+            const bool picture = !chart.bars || chart.canvas->holds_drawing();
+            chart.canvas->begin_drawing_ahead(chart.key, picture);
+            set_chart_settings(chart);
+            draw_items(chart);
+            chart.canvas->end_drawing_ahead();
+        }
+    });
 }
 
 }  // namespace console

@@ -11,4 +11,10 @@ namespace console {
 // the current roster and scores only.
 void show_ranking_chart();
 
+// Has the chart of the roster as last read drawn ahead, a little at a time
+// while the console waits for the operator: the next press then shows it at
+// once. Called whenever the roster has been read; nothing of it is seen
+// before the press.
+void draw_ranking_chart_ahead();
+
 }  // namespace console

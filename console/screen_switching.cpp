@@ -78,6 +78,9 @@ void show_score_tour_screen()
 void show_answer_screen()
 {
     Controls& c = ui();
+    // The screen's pictures are made on workers while the group list is refilled.
+    c.图片框答题界面->make_picture_ahead();
+    c.右图片框答题界面->make_picture_ahead();
     c.图片框选择分值->hide();
     c.右图片框选择分值->hide();
     refresh_group_list();

@@ -3,9 +3,14 @@
 #include "colour.h"
 
 #include <QPaintEvent>
+#include <QSet>
+#include <QTimer>
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -20,17 +25,53 @@ constexpr int kLargestDrawnSize = 1000;
 // How many laid-out texts a canvas keeps at most: a whole chart of a large
 // contest, twice over.
 constexpr qsizetype kMostLaidOut = 8000;
+// How many fonts a canvas keeps made, with the texts laid out in them.
+constexpr qsizetype kMostFonts = 8;
+
+// How many operations a drawing ahead puts on its picture at each turn of
+// the event loop: about a millisecond's work.
+constexpr std::size_t kAheadStep = 150;
+// The longest text (in bytes) a drawing ahead lays out: a longer one may
+// take more than a turn of the event loop, and is left to the painting.
+constexpr qsizetype kLongestQuickText = 1000;
 
 // A text of one line is drawn from its layout, kept; one that breaks its
-// line is laid out afresh each time.
-bool breaks_line(const QString& text)
+// line is laid out afresh each time. (A GBK byte that follows a lead byte is
+// never a CR or LF, so the bytes tell.)
+bool breaks_line(const Text& text)
 {
-    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    return text.contains('\n') || text.contains('\r');
+}
+
+// How far a text's strokes may reach beyond the box of its layout, in
+// pixels, at a character height.
+int ink_margin(int pixels)
+{
+    return pixels / 2 + 2;
 }
 
 QRgb rgb_from_bgr(int bgr)
 {
     return colour_from_bgr(bgr).rgb();
+}
+
+// A picture of a size, filled with a colour. Its lines are spaced so that a
+// column of pixels does not fall into a few cache sets (as lines of 4096
+// bytes, 1024 pixels, would): bars are written column by column.
+QImage new_picture(const QSize& size, const QColor& colour)
+{
+    qsizetype stride = qsizetype(size.width()) * 4;
+    if (stride > 0 && stride % 4096 == 0)
+        stride += 64;
+    auto* data = static_cast<uchar*>(std::malloc(size_t(stride) * size_t(std::max(size.height(), 0))));
+    if (!data || size.isEmpty()) {
+        std::free(data);
+        return QImage(size, QImage::Format_RGB32);
+    }
+    QImage picture(data, size.width(), size.height(), stride, QImage::Format_RGB32,
+                   [](void* bytes) { std::free(bytes); }, data);
+    picture.fill(colour);
+    return picture;
 }
 
 }  // namespace
@@ -52,12 +93,16 @@ struct Canvas::Operation {
     QRgb pen = 0;
     QRgb brush = 0;
 
-    // A text with its top-left corner at (x, y).
+    // A text with its top-left corner at (x, y), its bytes as given.
     int x = 0, y = 0;
-    QString text;
+    platform::Text text;
     QFont font;
     int font_number = 0;
     QRgb colour = 0;
+    // The part of the picture the text is drawn into when later rectangles
+    // cover the rest of it (clipped), found before painting.
+    bool clipped = false;
+    QRect clip;
 
     // Found before painting: nothing of it shows; for a rectangle, the
     // column range on the picture and, per column, the row where the part
@@ -66,6 +111,20 @@ struct Canvas::Operation {
     int first_column = 0;
     int first_row = 0;
     std::vector<int> visible_end;
+};
+
+// A drawing made ahead, and where it has got to.
+struct Canvas::Ahead {
+    QByteArray key;
+    bool picture = true;  // otherwise its texts are only laid out
+    QSize size;
+    int background = 0;
+    bool recording = true;
+    std::vector<Operation> operations;
+    std::size_t painted = 0;  // how many operations are on the picture
+    bool hidden_parts_found = false;
+    QImage image;
+    Settings settings;  // the canvas's drawing settings before
 };
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent)
@@ -83,6 +142,7 @@ void Canvas::set_background_colour(int bgr)
 
 void Canvas::clear_to_background()
 {
+    ++revision_;
     pending_.clear();
     // All background: the picture is made when something is drawn on it.
     image_ = QImage();
@@ -92,9 +152,9 @@ void Canvas::clear_to_background()
 QImage& Canvas::fitted_image()
 {
     if (image_.size() != size()) {
+        ++revision_;
         flush();  // what was drawn at the old size stays as it was drawn
-        QImage fitted(size(), QImage::Format_RGB32);
-        fitted.fill(colour_from_bgr(background_));
+        QImage fitted = new_picture(size(), colour_from_bgr(background_));
         if (!image_.isNull()) {
             QPainter painter(&fitted);
             painter.drawImage(0, 0, image_);
@@ -169,53 +229,258 @@ void Canvas::fill_rectangle(int x1, int y1, int x2, int y2)
         return;
     op.pen = rgb_from_bgr(pen_colour_);
     op.brush = rgb_from_bgr(brush_colour_);
-    const QImage& image = fitted_image();
-    if (op.right <= 0 || op.bottom <= 0 || op.left >= image.width() || op.top >= image.height())
+    const QSize bounds = drawn_size();
+    if (op.right <= 0 || op.bottom <= 0 || op.left >= bounds.width() || op.top >= bounds.height())
         return;  // wholly off the picture
-    pending_.push_back(std::move(op));
-    update();
+    add(std::move(op));
 }
 
 void Canvas::draw_text(int x, int y, const Text& text)
 {
-    const QImage& image = fitted_image();
+    const QSize bounds = drawn_size();
     // A text grows to the right and downward from its corner, and never
     // further than its box: one that starts beyond the picture or ends
     // before it shows nothing.
-    if (font_size_ <= 0 || text.isEmpty() || x >= image.width() || y >= image.height()
+    if (font_size_ <= 0 || text.isEmpty() || x >= bounds.width() || y >= bounds.height()
         || x <= -kTextRoom || y <= -kTextRoom)
         return;
     if (font_stale_) {
-        font_ = QFont(face_);
-        font_.setPixelSize(std::min(font_size_, kLargestDrawnSize));
-        font_.setBold(bold_);
+        // The same face, size and weight are always the same font, with the
+        // same number, so that texts laid out in it are found again.
+        const int pixels = std::min(font_size_, kLargestDrawnSize);
+        const auto made = std::find_if(fonts_.cbegin(), fonts_.cend(), [&](const MadeFont& f) {
+            return f.pixels == pixels && f.bold == bold_ && f.face == face_;
+        });
+        if (made != fonts_.cend()) {
+            font_ = made->font;
+            font_number_ = made->number;
+        } else {
+            if (qsizetype(fonts_.size()) >= kMostFonts) {
+                fonts_.clear();
+                laid_out_.clear();
+                laid_out_count_ = 0;
+            }
+            font_ = QFont(face_);
+            font_.setPixelSize(pixels);
+            font_.setBold(bold_);
+            font_number_ = ++fonts_made_;
+            fonts_.push_back({face_, pixels, bold_, font_, font_number_});
+        }
         font_stale_ = false;
-        ++font_number_;
     }
     Operation op;
     op.kind = Operation::Text;
     op.x = x;
     op.y = y;
-    op.text = from_gbk(text);
+    op.text = text;
     op.font = font_;
     op.font_number = font_number_;
     op.colour = rgb_from_bgr(text_colour_);
-    pending_.push_back(std::move(op));
-    update();
+    add(std::move(op));
 }
 
-bool Canvas::find_hidden_parts()
+QSize Canvas::drawn_size()
 {
-    const int width = image_.width();
-    const int height = image_.height();
+    // Drawing ahead leaves the canvas's own picture alone.
+    return ahead_ ? ahead_->size : fitted_image().size();
+}
+
+void Canvas::add(Operation&& op)
+{
+    if (ahead_ && ahead_->recording) {
+        ahead_->operations.push_back(std::move(op));
+        return;
+    }
+    ++revision_;
+    // One repaint shows everything collected since the picture was last made.
+    if (pending_.empty())
+        update();
+    pending_.push_back(std::move(op));
+}
+
+// ---- drawing ahead ------------------------------------------------------------
+
+
+Canvas::Settings Canvas::settings() const
+{
+    return {pen_kind_, pen_width_, pen_colour_, brush_kind_, brush_colour_, text_colour_,
+            face_,     bold_,      font_size_,  font_,      font_stale_,   font_number_};
+}
+
+void Canvas::restore(const Settings& s)
+{
+    pen_kind_ = s.pen_kind;
+    pen_width_ = s.pen_width;
+    pen_colour_ = s.pen_colour;
+    brush_kind_ = s.brush_kind;
+    brush_colour_ = s.brush_colour;
+    text_colour_ = s.text_colour;
+    face_ = s.face;
+    bold_ = s.bold;
+    font_size_ = s.font_size;
+    font_ = s.font;
+    font_stale_ = s.font_stale;
+    font_number_ = s.font_number;
+}
+
+void Canvas::begin_drawing_ahead(const QByteArray& key, bool picture)
+{
+    auto ahead = std::make_unique<Ahead>();
+    ahead->key = key;
+    ahead->picture = picture;
+    ahead->size = size();
+    ahead->background = background_;
+    ahead->settings = settings();
+    ahead_ = std::move(ahead);
+}
+
+void Canvas::end_drawing_ahead()
+{
+    if (!ahead_ || !ahead_->recording)
+        return;
+    ahead_->recording = false;
+    restore(ahead_->settings);
+    // A text too long to lay out within a turn of the event loop is left to
+    // the drawing itself, and so is the whole drawing: the waiting console
+    // must never be held up.
+    for (const Operation& op : ahead_->operations)
+        if (op.kind == Operation::Text && op.text.size() > kLongestQuickText) {
+            ahead_.reset();
+            return;
+        }
+    if (!ahead_->picture) {
+        // Each text once, and only one not laid out yet.
+        std::vector<Operation> texts;
+        QSet<std::pair<int, Text>> seen;
+        for (Operation& op : ahead_->operations) {
+            if (op.kind != Operation::Text)
+                continue;
+            const auto laid = laid_out_.constFind(op.font_number);
+            if (laid != laid_out_.constEnd() && laid->contains(op.text))
+                continue;
+            if (!seen.contains({op.font_number, op.text})) {
+                seen.insert({op.font_number, op.text});
+                texts.push_back(std::move(op));
+            }
+        }
+        ahead_->operations = std::move(texts);
+    }
+    QTimer::singleShot(0, this, [this] { draw_ahead(kAheadStep); });
+}
+
+bool Canvas::draw_ahead(std::size_t operations)
+{
+    if (!ahead_ || ahead_->recording)
+        return false;
+    Ahead& a = *ahead_;
+    if (!a.picture) {
+        const std::size_t end = std::min(a.operations.size(), a.painted + operations);
+        for (std::size_t i = a.painted; i < end; ++i) {
+            const Operation& op = a.operations[i];
+            if (op.kind == Operation::Text && !breaks_line(op.text))
+                (void)laid_out(op);
+        }
+        a.painted = end;
+        if (a.painted < a.operations.size()) {
+            QTimer::singleShot(0, this, [this] { draw_ahead(kAheadStep); });
+            return false;
+        }
+        ahead_.reset();
+        return true;
+    }
+    if (a.image.isNull()) {
+        a.image = new_picture(a.size.expandedTo(QSize(1, 1)), colour_from_bgr(a.background));
+    }
+    if (!a.hidden_parts_found) {
+        find_hidden_parts(a.image, a.operations);
+        a.hidden_parts_found = true;
+    }
+    const std::size_t end = std::min(a.operations.size(), a.painted + operations);
+    paint(a.image, a.operations, a.painted, end);
+    a.painted = end;
+    if (a.painted < a.operations.size()) {
+        QTimer::singleShot(0, this, [this] { draw_ahead(kAheadStep); });
+        return false;
+    }
+    a.operations.clear();
+    a.operations.shrink_to_fit();
+    return true;
+}
+
+bool Canvas::take_drawn_ahead(const QByteArray& key)
+{
+    if (!ahead_ || ahead_->recording || !ahead_->picture || ahead_->key != key || ahead_->size != size()
+        || ahead_->background != background_ || size().isEmpty())
+        return false;
+    // What is left of it is drawn now.
+    while (!draw_ahead(std::numeric_limits<std::size_t>::max())) {
+    }
+    pending_.clear();
+    image_ = ahead_->image;
+    ahead_.reset();
+    ++revision_;
+    remember_drawing(key);
+    update();
+    return true;
+}
+
+bool Canvas::drawing_ahead(const QByteArray& key) const
+{
+    return ahead_ && ahead_->key == key;
+}
+
+void Canvas::remember_drawing(const QByteArray& key)
+{
+    remembered_key_ = key;
+    remembered_revision_ = revision_;
+}
+
+bool Canvas::shows_drawing(const QByteArray& key) const
+{
+    return !key.isEmpty() && key == remembered_key_ && revision_ == remembered_revision_;
+}
+
+bool Canvas::find_hidden_parts(const QImage& image, std::vector<Operation>& operations)
+{
+    const int width = image.width();
+    const int height = image.height();
+    bool covering = false;  // whether a filled rectangle comes later
     // Per column, the rows from cover[x] down to the bottom that later
     // filled rectangles paint over whole. Texts are always painted.
     std::vector<int> cover(std::size_t(width), height);
     bool any_shown = false;
 
-    for (auto op = pending_.rbegin(); op != pending_.rend(); ++op) {
+    for (auto op = operations.rbegin(); op != operations.rend(); ++op) {
         if (op->kind == Operation::Text) {
             op->hidden = false;
+            op->clipped = false;
+            if (covering && !breaks_line(op->text)) {
+                // Only the part of the text that no later rectangle covers
+                // is drawn; a text covered whole is not drawn at all.
+                const QSizeF box = laid_out(*op).size();
+                const int margin = ink_margin(op->font.pixelSize());
+                const auto within = [](qint64 v, int high) { return int(std::clamp<qint64>(v, 0, high)); };
+                const int left = within(qint64(op->x) - margin, width);
+                const int right = within(qint64(op->x) + qint64(std::ceil(box.width())) + margin, width);
+                const int top = within(qint64(op->y) - margin, height);
+                const int bottom = within(qint64(op->y) + qint64(std::ceil(box.height())) + margin, height);
+                int first = -1, last = -1, end = top;
+                for (int x = left; x < right; ++x) {
+                    const int c = cover[std::size_t(x)];
+                    if (c > top) {
+                        if (first < 0)
+                            first = x;
+                        last = x;
+                        end = std::max(end, std::min(bottom, c));
+                    }
+                }
+                if (first < 0) {
+                    op->hidden = true;
+                    continue;
+                }
+                op->clipped = first > left || last < right - 1 || end < bottom;
+                op->clip = QRect(first, top, last - first + 1, end - top);
+            }
             any_shown = true;
             continue;
         }
@@ -238,6 +503,7 @@ bool Canvas::find_hidden_parts()
         any_shown = any_shown || !op->hidden;
         // A filled rectangle hides what lies beneath it; where it reaches
         // the part of a column already hidden, the two join.
+        covering = covering || op->has_brush;
         if (op->has_brush)
             for (int x = left; x < right; ++x) {
                 int& c = cover[std::size_t(x)];
@@ -250,34 +516,38 @@ bool Canvas::find_hidden_parts()
 
 const QStaticText& Canvas::laid_out(const Operation& op)
 {
-    if (op.font_number != laid_out_font_ || laid_out_.size() >= kMostLaidOut) {
+    QHash<Text, QStaticText>* texts = &laid_out_[op.font_number];
+    auto found = texts->constFind(op.text);
+    if (found != texts->constEnd())
+        return *found;
+    if (++laid_out_count_ > kMostLaidOut) {
         laid_out_.clear();
-        laid_out_font_ = op.font_number;
+        laid_out_count_ = 1;
+        texts = &laid_out_[op.font_number];
     }
-    auto found = laid_out_.constFind(op.text);
-    if (found == laid_out_.constEnd()) {
-        QStaticText text(op.text);
-        text.setTextFormat(Qt::PlainText);
-        text.prepare(QTransform(), op.font);
-        found = laid_out_.insert(op.text, text);
-    }
-    return *found;
+    QStaticText text(from_gbk(op.text));
+    text.setTextFormat(Qt::PlainText);
+    text.prepare(QTransform(), op.font);
+    return *texts->insert(op.text, text);
 }
 
 void Canvas::flush()
 {
     if (pending_.empty())
         return;
-    if (image_.isNull() || !find_hidden_parts()) {
-        pending_.clear();
-        return;
-    }
+    if (!image_.isNull() && find_hidden_parts(image_, pending_))
+        paint(image_, pending_, 0, pending_.size());
+    pending_.clear();
+}
 
+void Canvas::paint(QImage& image, const std::vector<Operation>& operations, std::size_t first,
+                   std::size_t end)
+{
     // Rectangles are written straight into the pixels, texts through a
     // painter on the same pixels; the picture is detached from any copy
     // before either starts.
-    uchar* const bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     auto fill_column = [&](int x, qint64 from, qint64 to, QRgb colour) {
         for (qint64 y = from; y < to; ++y)
             reinterpret_cast<QRgb*>(bits + y * stride)[x] = colour;
@@ -288,12 +558,13 @@ void Canvas::flush()
     QRgb painter_colour = 0;
     bool painter_coloured = false;
 
-    for (const Operation& op : pending_) {
+    for (std::size_t i = first; i < end; ++i) {
+        const Operation& op = operations[i];
         if (op.hidden)
             continue;
         if (op.kind == Operation::Text) {
             if (!painter.isActive())
-                painter.begin(&image_);
+                painter.begin(&image);
             if (op.font_number != painter_font) {
                 painter.setFont(op.font);
                 painter_font = op.font_number;
@@ -303,8 +574,12 @@ void Canvas::flush()
                 painter_colour = op.colour;
                 painter_coloured = true;
             }
+            if (op.clipped)
+                painter.setClipRect(op.clip);
+            else if (painter.hasClipping())
+                painter.setClipping(false);
             if (breaks_line(op.text))
-                painter.drawText(QRect(op.x, op.y, kTextRoom, kTextRoom), kTextFlags, op.text);
+                painter.drawText(QRect(op.x, op.y, kTextRoom, kTextRoom), kTextFlags, from_gbk(op.text));
             else
                 painter.drawStaticText(op.x, op.y, laid_out(op));
             continue;
@@ -313,10 +588,10 @@ void Canvas::flush()
         // part ends: the outline's pixels in the pen colour, the others in
         // the brush colour.
         const qint64 w = op.pen_width;
-        for (std::size_t i = 0; i < op.visible_end.size(); ++i) {
-            const int x = op.first_column + int(i);
+        for (std::size_t c = 0; c < op.visible_end.size(); ++c) {
+            const int x = op.first_column + int(c);
             const qint64 from = op.first_row;
-            const qint64 to = op.visible_end[i];
+            const qint64 to = op.visible_end[c];
             if (from >= to)
                 continue;
             if (w > 0 && (x < op.left + w || x >= op.right - w)) {
@@ -335,7 +610,6 @@ void Canvas::flush()
     }
     if (painter.isActive())
         painter.end();
-    pending_.clear();
 }
 
 QColor Canvas::background_qcolour() const { return colour_from_bgr(background_); }

@@ -8,8 +8,9 @@
 //
 // Drawing is collected and put on the canvas's picture when the picture is
 // next needed (painting, drawing()), in the order it was asked for. The
-// parts of rectangles that later filled rectangles cover are not painted at
-// all, so many overlapping bars cost little more than the pixels they show.
+// parts of rectangles and texts that later filled rectangles cover are not
+// painted at all, so many overlapping bars cost little more than the pixels
+// they show.
 
 #include "gbk.h"
 
@@ -19,6 +20,7 @@
 #include <QImage>
 #include <QStaticText>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -80,6 +82,37 @@ public:
 
     // What the canvas shows, with everything drawn so far.
     const QImage& drawing();
+    // Whether anything was ever drawn on the canvas's present picture (a
+    // canvas that only shows its background holds none).
+    bool holds_drawing() const { return !image_.isNull() || !pending_.empty(); }
+    // Counts every change of what the canvas shows (drawing, clearing,
+    // resizing): equal numbers mean the same drawing.
+    quint64 revision() const { return revision_; }
+
+    // A drawing named by a key: the caller makes the key of everything
+    // that decides the drawing (the drawing calls and their settings).
+    // Remembers that what the canvas shows now is the drawing of the key /
+    // whether it still shows exactly that.
+    void remember_drawing(const QByteArray& key);
+    bool shows_drawing(const QByteArray& key) const;
+
+    // Drawing ahead: what is drawn between begin_drawing_ahead() and
+    // end_drawing_ahead() does not reach the canvas; it is put, from the
+    // background up, on a picture of its own while the program waits for
+    // events, a little at each turn. The drawing settings are as they were
+    // afterwards. A new drawing ahead replaces the previous one.
+    // With `picture` false, only the texts are laid out ahead (a drawing
+    // after that finds them laid out), and there is nothing to take.
+    void begin_drawing_ahead(const QByteArray& key, bool picture = true);
+    void end_drawing_ahead();
+    // Whether a drawing ahead of this key is under way or done.
+    bool drawing_ahead(const QByteArray& key) const;
+    // The drawing made ahead under the key, as the canvas would show it
+    // after clear_to_background() and the same drawing calls: when there is
+    // one for the canvas's present size and background, the canvas shows
+    // it (what is left of it is drawn now) and remembers its key; true.
+    // Otherwise nothing changes; false.
+    bool take_drawn_ahead(const QByteArray& key);
 
     // The colours as QColor, for the properties.
     QColor background_qcolour() const;
@@ -92,15 +125,38 @@ protected:
 
 private:
     struct Operation;
+    struct Ahead;
+    // The drawing settings, kept while drawing ahead.
+    struct Settings {
+        int pen_kind, pen_width, pen_colour, brush_kind, brush_colour, text_colour;
+        QString face;
+        bool bold;
+        int font_size;
+        QFont font;
+        bool font_stale;
+        int font_number;
+    };
+    Settings settings() const;
+    void restore(const Settings& settings);
+    // The size drawing calls are bounded by: the picture's, or the drawing
+    // ahead's.
+    QSize drawn_size();
+    // Takes a drawing call: onto the canvas, or into the drawing ahead.
+    void add(Operation&& op);
+    // Puts more of the drawing ahead on its picture; true once it is whole.
+    bool draw_ahead(std::size_t operations);
 
     // Brings the picture to the canvas's size: what was drawn stays where
     // it lies, new area gets the background colour.
     QImage& fitted_image();
     // Puts the collected drawing on the picture.
     void flush();
-    // Finds the parts of rectangles that later filled rectangles cover;
-    // returns whether anything is left to paint.
-    bool find_hidden_parts();
+    // Finds the parts of rectangles and texts that later filled rectangles
+    // cover; returns whether anything is left to paint.
+    bool find_hidden_parts(const QImage& image, std::vector<Operation>& operations);
+    // Paints operations [first, end) on a picture, their hidden parts left out.
+    void paint(QImage& image, const std::vector<Operation>& operations, std::size_t first,
+               std::size_t end);
     // A text laid out in its font, kept for the next time it is drawn.
     const QStaticText& laid_out(const Operation& op);
 
@@ -117,10 +173,25 @@ private:
     int font_size_ = 12;
     QFont font_;              // the font the texts are drawn in
     bool font_stale_ = true;  // font_ must be made anew from face, weight, size
-    int font_number_ = 0;     // counts the fonts made, to tell them apart cheaply
+    int font_number_ = 0;     // the number of font_, to tell fonts apart cheaply
+    int fonts_made_ = 0;      // how many fonts were made: the last number given
+    // The fonts made, by face, size and weight.
+    struct MadeFont {
+        QString face;
+        int pixels;
+        bool bold;
+        QFont font;
+        int number;
+    };
+    std::vector<MadeFont> fonts_;
     std::vector<Operation> pending_;  // drawing not yet on the picture
-    QHash<QString, QStaticText> laid_out_;  // texts laid out in one font
-    int laid_out_font_ = -1;                // that font's number
+    // Texts laid out, by their bytes, for each font's number.
+    QHash<int, QHash<Text, QStaticText>> laid_out_;
+    qsizetype laid_out_count_ = 0;
+    quint64 revision_ = 0;
+    QByteArray remembered_key_;
+    quint64 remembered_revision_ = 0;
+    std::unique_ptr<Ahead> ahead_;
 };
 
 }  // namespace platform

@@ -61,6 +61,17 @@ void PictureBox::make_ahead_if_in_view()
         picture_->make_ahead();
 }
 
+void PictureBox::make_picture_ahead()
+{
+    follow_size();
+    picture_->make_ahead();
+    for (PictureBox* inner : findChildren<PictureBox*>())
+        if (visible_flag(inner)) {
+            inner->follow_size();
+            inner->picture_->make_ahead();
+        }
+}
+
 void PictureBox::make_ahead_soon()
 {
     // Once the handler at work has finished with the window, before it is

@@ -32,6 +32,11 @@ public:
     QImage picture() const;
     bool has_picture() const;
 
+    // Starts making the picture, and those of the boxes shown inside it, on
+    // worker threads now: for a handler that is about to bring the box up
+    // and has more to do before the window is painted.
+    void make_picture_ahead();
+
     void set_border_drawn(bool drawn);
     bool border_drawn() const { return border_; }
 

@@ -18,6 +18,10 @@ class TextArea : public QPlainTextEdit {
 public:
     explicit TextArea(QWidget* parent = nullptr);
 
+    // Shows a text as setPlainText() does: the view at its start, the
+    // cursor before the first character, no undo history. Giving again the
+    // very text the box holds unchanged keeps its lines as they are, which
+    // spares building them anew for a large file.
     void set_text(const Text& text);
     // The text as GBK bytes, or nothing when the operator typed a character
     // that GBK cannot hold.
@@ -26,8 +30,22 @@ public:
     bool edited() const;
 
 private:
+    // What toPlainText() gives for the text last given.
+    const QString& given_shown() const;
+    // Puts the view and the cursor where setPlainText() leaves them.
+    void show_from_start();
+
     Text given_;
-    QString given_shown_;
+    mutable QString given_shown_;
+    mutable bool given_shown_known_ = true;
+    // Whether the box's text may differ from the text last given: set by
+    // every change of the box's content.
+    bool changed_ = false;
 };
+
+// The text a plain-text box shows a text as, read back with toPlainText():
+// each CR LF, lone CR, lone LF and paragraph or line separator is one line
+// break ("\n"), and a no-break space reads as a space.
+QString shown_plain_text(const QString& text);
 
 }  // namespace platform

@@ -7,11 +7,13 @@
 #include "platform/list_box.h"
 #include "platform/picture_box.h"
 #include "platform/services.h"
+#include "platform/text_area.h"
 #include "platform/timer.h"
 #include "platform/transparent_label.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -248,6 +250,74 @@ private slots:
         QCOMPARE(box.text_bytes(), std::optional<QByteArray>("\xB1\xC8\xC8\xFC"));
         box.setText(QString::fromUtf8("\xF0\x9F\x98\x80"));
         QCOMPARE(box.text_bytes(), std::nullopt);
+    }
+
+    // What a box reads back is worked out from the text alone, without
+    // asking the box: it must be what the box really gives.
+    void shown_plain_text_is_what_the_box_gives_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("line ends of every kind") << QStringLiteral("a\r\nb\nc\rd\r\r\n\n\re");
+        QTest::newRow("ends on a break") << QStringLiteral("x\r\n");
+        QTest::newRow("ends on a lone CR") << QStringLiteral("x\r");
+        QTest::newRow("separators") << QStringLiteral("a\u2028b\u2029c");
+        QTest::newRow("no-break space and tab") << QStringLiteral("a\u00A0b\tc");
+        QTest::newRow("frame marks") << QStringLiteral("a\uFDD0b\uFDD1c");
+        QTest::newRow("replacement and CJK") << QStringLiteral("第\uFFFD题#客观题");
+        QTest::newRow("empty") << QString();
+    }
+    void shown_plain_text_is_what_the_box_gives()
+    {
+        QFETCH(QString, text);
+        QPlainTextEdit box;
+        box.setPlainText(text);
+        QCOMPARE(shown_plain_text(text), box.toPlainText());
+    }
+
+    // Giving a box the text it holds unchanged leaves it as giving any text
+    // does: view and cursor at the start, nothing to undo; a box the
+    // operator changed is filled anew.
+    void text_area_given_its_own_text_again()
+    {
+        TextArea box;
+        box.setLineWrapMode(QPlainTextEdit::NoWrap);
+        box.resize(200, 80);
+        box.show();
+        QByteArray lines;
+        for (int i = 0; i < 300; ++i)
+            lines += "line " + QByteArray::number(i) + " of a text wider than the box is\r\n";
+        lines += "last\nlone LF\rlone CR";
+        box.set_text(lines);
+        box.moveCursor(QTextCursor::End);
+        box.horizontalScrollBar()->setValue(box.horizontalScrollBar()->maximum());
+        QVERIFY(box.verticalScrollBar()->value() > 0);
+        QVERIFY(box.horizontalScrollBar()->value() > 0);
+
+        box.set_text(lines);
+        QCOMPARE(box.textCursor().position(), 0);
+        QVERIFY(!box.textCursor().hasSelection());
+        QCOMPARE(box.verticalScrollBar()->value(), 0);
+        QCOMPARE(box.horizontalScrollBar()->value(), 0);
+        QVERIFY(!box.document()->isUndoAvailable());
+        QCOMPARE(box.text_bytes(), std::optional<QByteArray>(lines));
+        QVERIFY(!box.edited());
+
+        // Typed into, then typed back: the same bytes, line ends included.
+        box.moveCursor(QTextCursor::End);
+        box.insertPlainText(QStringLiteral("!"));
+        QVERIFY(box.edited());
+        box.textCursor().deletePreviousChar();
+        QVERIFY(!box.edited());
+        QCOMPARE(box.text_bytes(), std::optional<QByteArray>(lines));
+
+        // Changed, then given the file again: the file's text, not the change.
+        box.setPlainText(QStringLiteral("changed"));
+        box.set_text(lines);
+        QCOMPARE(box.toPlainText(), shown_plain_text(QString::fromLatin1(lines)));
+        QCOMPARE(box.text_bytes(), std::optional<QByteArray>(lines));
+        QVERIFY(!box.document()->isUndoAvailable());
+        box.setPlainText(QStringLiteral("changed"));
+        QCOMPARE(box.text_bytes(), std::optional<QByteArray>("changed"));
     }
 
     void fakes_record_every_call_in_order()
