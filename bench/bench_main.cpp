@@ -339,7 +339,7 @@ int main(int argc, char** argv)
     std::unique_ptr<QTemporaryDir> temporary;
     QString folder = options.folder;
     if (folder.isEmpty()) {
-        temporary = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/contest_bench-XXXXXX"));
+        temporary = std::make_unique<QTemporaryDir>();  // named after the program
         if (!temporary->isValid())
             usage(QStringLiteral("no temporary folder"));
         folder = temporary->path();

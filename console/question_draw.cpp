@@ -104,18 +104,6 @@ void remove_from_bank(const Text& entry)
     }
 }
 
-void show_whether_anything_is_left()
-{
-    Button* draw = ui().按钮19;
-    if (state.draw_pool.isEmpty()) {
-        draw->set_caption(QStringLiteral("题已抽完"));
-        draw->set_disabled(true);
-    } else {
-        draw->set_caption(QStringLiteral("随机抽题"));
-        draw->set_disabled(false);
-    }
-}
-
 }  // namespace
 
 void draw_random_question()

@@ -50,11 +50,11 @@ void refresh_group_list()
     // The list holds each line's group with the repeats taken out: the groups
     // are gathered first and the list filled once, so no item is ever added
     // only to be deleted again.
+    // Filled this way the list holds no repeats, so there is nothing for
+    // remove_duplicate_items to take out.
     list->clear_items();
     for (const Text& group : groups_of(state.question_lines))
         list->add_item(group);
-    list->set_selection(0);
-    remove_duplicate_items(list);
     // A position past the end of the refilled list selects nothing.
     list->set_selection(remembered);
 }
@@ -118,12 +118,18 @@ void build_question_pool()
             state.draw_pool.append(join_fields(split_fields(line), QuestionRecord::field_count));
     if (!state.question_lines.isEmpty())
         state.pool_scan_fields = split_fields(state.question_lines.last());
+    show_whether_anything_is_left();
+}
+
+void show_whether_anything_is_left()
+{
+    Button* draw = ui().按钮19;
     if (state.draw_pool.isEmpty()) {
-        c.按钮19->set_caption(QStringLiteral("题已抽完"));
-        c.按钮19->set_disabled(true);
+        draw->set_caption(QStringLiteral("题已抽完"));
+        draw->set_disabled(true);
     } else {
-        c.按钮19->set_caption(QStringLiteral("随机抽题"));
-        c.按钮19->set_disabled(false);
+        draw->set_caption(QStringLiteral("随机抽题"));
+        draw->set_disabled(false);
     }
 }
 

@@ -30,4 +30,8 @@ void remove_duplicate_items(platform::ListBox* list);
 // pool, and the draw button tells whether anything is left to draw.
 void build_question_pool();
 
+// The draw button says whether the draw pool holds anything: "随机抽题" and
+// enabled, or "题已抽完" and disabled.
+void show_whether_anything_is_left();
+
 }  // namespace console
