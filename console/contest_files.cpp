@@ -1,5 +1,7 @@
 #include "contest_files.h"
 
+#include "read_ahead.h"
+
 #include "platform/services.h"
 
 #include <QFile>
@@ -82,6 +84,13 @@ QString photo_path(const Text& photo_name)
 // ---- whole files ---------------------------------------------------------
 
 FileContent read_file(const QString& path, qint64 limit)
+{
+    if (const ReadAhead::File* ahead = ReadAhead::find(path, limit))
+        return ahead->content;
+    return read_file_from_disk(path, limit);
+}
+
+FileContent read_file_from_disk(const QString& path, qint64 limit)
 {
     if (path.isEmpty())
         return {};
@@ -183,6 +192,7 @@ TextLines split_lines(const Text& text)
     TextLines lines;
     const char* at = text.constData();
     const char* const end = at + text.size();
+    lines.reserve(std::count(at, end, '\n') + 1);
     while (at < end) {
         const auto* lf = static_cast<const char*>(std::memchr(at, '\n', end - at));
         const char* stop = lf ? lf : end;
@@ -197,6 +207,8 @@ TextLines split_lines(const Text& text)
 
 TextLines read_text_lines(const QString& path)
 {
+    if (const ReadAhead::File* ahead = ReadAhead::find(path, kDataFileLimit))
+        return ahead->lines;
     return split_lines(read_text(path));
 }
 

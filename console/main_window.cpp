@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "event_bindings.h"
+#include "read_ahead.h"
 #include "startup.h"
 #include "window_layout.h"
 
@@ -20,6 +21,10 @@ Controls& ui()
 
 MainWindow::MainWindow(WindowPart further_part)
 {
+    // The question bank and the roster are read on a worker while the
+    // controls are built; the start-up below takes them from there.
+    const ReadAhead data_files({contest_path(Base::current_directory, paths::question_bank),
+                                contest_path(Base::current_directory, paths::roster)});
     setObjectName(QStringLiteral("窗口"));
     setWindowTitle(QStringLiteral("榕曦知识竞赛系统"));
     // The client area starts at the desktop's origin and spans both displays,

@@ -18,8 +18,17 @@ void read_roster()
 
 Text list_item_text(const Fields& fields)
 {
-    return field(fields, PlayerRecord::number) + gbk(u"号 ") + field(fields, PlayerRecord::name)
-           + ' ' + field(fields, PlayerRecord::score) + gbk(u"分");
+    static const Text number_suffix = gbk(u"号 ");
+    static const Text score_suffix = gbk(u"分");
+    const Text number = field(fields, PlayerRecord::number);
+    const Text name = field(fields, PlayerRecord::name);
+    const Text score = field(fields, PlayerRecord::score);
+    Text item;
+    item.reserve(number.size() + number_suffix.size() + name.size() + 1 + score.size()
+                 + score_suffix.size());
+    item.append(number).append(number_suffix).append(name).append(' ').append(score).append(
+        score_suffix);
+    return item;
 }
 
 QByteArray read_photo()

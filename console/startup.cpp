@@ -111,6 +111,10 @@ void start_console()
     c.图片框比赛封面->raise();
     c.右图片框比赛封面->raise();
     load_contest_settings();
+    // The cover is what the window opens on: its pictures are decoded on
+    // workers from now on, while the rest of the window gets ready.
+    c.图片框比赛封面->make_picture_ahead();
+    c.右图片框比赛封面->make_picture_ahead();
     c.列表框选手->set_selection(0);
     set_question_controls_locked(1);
     set_player_list_locked(1);

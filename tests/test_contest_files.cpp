@@ -5,12 +5,14 @@
 
 #include "console/contest_files.h"
 #include "console/contest_state.h"
+#include "console/read_ahead.h"
 #include "platform/gbk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 #include <climits>
 #include <csignal>
@@ -189,6 +191,40 @@ private slots:
         folder.write("\\data\\题库.txt", QByteArray());
         QCOMPARE(read_file(folder.path("\\data\\题库.txt")).state, FileState::read);
         QCOMPARE(read_text_lines(folder.path("\\data\\题库.txt")), TextLines());
+    }
+
+    // A file read ahead is served from that reading only while the reading
+    // lives and only on its own thread; a limit other than a data file's,
+    // a path it did not read and every read after it go to the disk.
+    void read_ahead_serves_one_reading_for_its_lifetime()
+    {
+        ContestFolder folder(false);
+        const QString roster = folder.path("\\data\\选手.txt");
+        const QString bank = folder.path("\\data\\题库.txt");
+        folder.write("\\data\\选手.txt", "1#a\r\n2#b\r\n");
+        folder.write("\\data\\题库.txt", "q");
+        {
+            const ReadAhead ahead({roster, QString()});
+            QCOMPARE(read_text_lines(roster), (TextLines{"1#a", "2#b"}));
+            folder.write("\\data\\选手.txt", "3#c");
+            QCOMPARE(read_text(roster), QByteArray("1#a\r\n2#b\r\n"));
+            QCOMPARE(read_file(roster, kPictureFileLimit).bytes, QByteArray("3#c"));
+            folder.write("\\data\\题库.txt", "r");
+            QCOMPARE(read_text(bank), QByteArray("r"));
+            QByteArray on_other_thread;
+            std::unique_ptr<QThread> other(
+                QThread::create([&] { on_other_thread = read_text(roster); }));
+            other->start();
+            QVERIFY(other->wait(10000));
+            QCOMPARE(on_other_thread, QByteArray("3#c"));
+        }
+        QCOMPARE(read_text_lines(roster), TextLines{"3#c"});
+
+        // A file missing when read ahead reads as missing, lines and all.
+        const QString missing = folder.path("\\data\\比赛规则.txt");
+        const ReadAhead ahead({missing});
+        QCOMPARE(read_file(missing).state, FileState::missing);
+        QCOMPARE(read_text_lines(missing), TextLines());
     }
 
     // The demo roster read into lines and joined again gives its bytes back.
