@@ -9,9 +9,12 @@ namespace platform {
 namespace {
 
 // A text of more bytes than this goes into the box a part at a time.
-constexpr qsizetype kLargeText = 256 * 1024;
-// About how many bytes go in at a time: whole lines of a millisecond's or
-// two's work for the text document.
+constexpr qsizetype kLargeText = 32 * 1024;
+// About how many bytes go in first: whole lines enough to fill the box
+// several times over, so that it shows filled at once.
+constexpr qsizetype kFirstPart = 8 * 1024;
+// About how many bytes go in at a time after that: whole lines of a
+// millisecond's or two's work for the text document.
 constexpr qsizetype kFillPart = 64 * 1024;
 // The rest of a large text starts going in this long after its first lines,
 // once the box showing them has been painted.
@@ -21,11 +24,11 @@ constexpr int kFillDelayMs = 50;
 // at least a part's length on, or at the text's end. A part ends only after
 // an LF, so that a CR LF is never cut in two; and as no GBK character holds
 // the byte of an LF, each part is converted as it is in the whole text.
-qsizetype part_end(const Text& text, qsizetype from)
+qsizetype part_end(const Text& text, qsizetype from, qsizetype part = kFillPart)
 {
-    if (text.size() - from <= kFillPart)
+    if (text.size() - from <= part)
         return text.size();
-    const qsizetype lf = text.indexOf('\n', from + kFillPart - 1);
+    const qsizetype lf = text.indexOf('\n', from + part - 1);
     return lf < 0 ? text.size() : lf + 1;
 }
 
@@ -73,7 +76,7 @@ void TextArea::set_text(const Text& text)
         // The first lines now, enough to show the box filled; the rest on
         // the next turns of the event loop.
         fill_text_ = text;
-        fill_at_ = part_end(fill_text_, 0);
+        fill_at_ = part_end(fill_text_, 0, kFirstPart);
         setPlainText(from_gbk(fill_text_.left(fill_at_)));
         if (filling())
             fill_timer_.start(kFillDelayMs);

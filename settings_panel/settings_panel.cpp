@@ -5,12 +5,25 @@
 #include "panel_layout.h"
 
 #include "console/contest_files.h"
+#include "console/contest_state.h"
+#include "platform/warm_up.h"
 
 namespace settings_panel {
 
 namespace {
 
 PanelControls current_panel;
+
+// How long after the panel is made its controls are drawn off screen: the
+// window's first frame is out by then, and the operator has not yet acted.
+constexpr int kWarmUpDelayMs = 250;
+
+// The first lines of a text, as a box shows them.
+QString beginning(const console::TextLines& lines)
+{
+    constexpr qsizetype kShownLines = 40;
+    return platform::from_gbk(lines.mid(0, kShownLines).join('\n'));
+}
 
 void on_click(Button* button, void (*operation)())
 {
@@ -44,6 +57,22 @@ void add_settings_panel(console::Controls& c)
     on_click(p.按钮保存题库, save_question_bank);
     on_click(p.按钮打开选手文档, open_roster_in_editor);
     on_click(p.按钮打开题库文档, open_question_bank_in_editor);
+
+    // A while after the window's first frame, the panel's controls are drawn
+    // once off screen, so that its first opening need not make the fonts and
+    // glyphs of its captions.
+    platform::warm_up_later({p.分组框1, p.分组框2, p.分组框3}, kWarmUpDelayMs);
+    // So are the characters its boxes will most likely show first: the
+    // beginnings of the texts the console read at its start.
+    platform::warm_up_glyphs_later(p.编辑框比赛规则, [rules = c.透明标签比赛规则] {
+        return rules->shown_text();
+    }, kWarmUpDelayMs);
+    platform::warm_up_glyphs_later(p.编辑框选手, [] {
+        return beginning(console::state.player_lines);
+    }, kWarmUpDelayMs);
+    platform::warm_up_glyphs_later(p.编辑框题库, [] {
+        return beginning(console::state.question_lines);
+    }, kWarmUpDelayMs);
 }
 
 void open_settings_panel()

@@ -10,6 +10,7 @@
 #include "platform/text_area.h"
 #include "platform/timer.h"
 #include "platform/transparent_label.h"
+#include "platform/warm_up.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -37,6 +38,24 @@ bool near(const QColor& a, const QColor& b, int tolerance = 12)
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
            && std::abs(a.blue() - b.blue()) <= tolerance;
 }
+
+// A control that counts what it is sent.
+class Counting : public QWidget {
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+    int shows = 0;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return QWidget::event(event);
+    }
+};
 
 }  // namespace
 
@@ -318,6 +337,42 @@ private slots:
         QVERIFY(!box.document()->isUndoAvailable());
         box.setPlainText(QStringLiteral("changed"));
         QCOMPARE(box.text_bytes(), std::optional<QByteArray>("changed"));
+    }
+
+    // A warm-up draws every part of each control off screen, the far
+    // corners of a large one included, and leaves hidden controls hidden;
+    // a control gone before its turn is passed over, the others still come.
+    void warm_up_draws_hidden_controls_off_screen()
+    {
+        QWidget window;
+        window.resize(1200, 900);
+        auto* panel = new QWidget(&window);
+        panel->setGeometry(0, 0, 1100, 800);
+        panel->hide();
+        QList<Counting*> parts;
+        for (const QPoint at : {QPoint(10, 10), QPoint(700, 40), QPoint(20, 600), QPoint(1000, 700)}) {
+            parts << new Counting(panel);
+            parts.last()->setGeometry(QRect(at, QSize(60, 40)));
+        }
+        auto* gone = new Counting(&window);
+        gone->hide();
+        auto* later = new Counting(&window);
+        later->setGeometry(0, 0, 50, 50);
+        later->hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        platform::warm_up_later({panel, gone, later}, 0);
+        platform::warm_up_glyphs_later(gone, [] { return QStringLiteral("题库"); }, 0);
+        delete gone;
+        QTRY_VERIFY(later->paints > 0);
+        for (const Counting* part : parts) {
+            QVERIFY(part->paints > 0);
+            QCOMPARE(part->shows, 0);
+        }
+        QVERIFY(panel->isHidden());
+        QVERIFY(later->isHidden());
+        QCOMPARE(later->shows, 0);
     }
 
     void fakes_record_every_call_in_order()
