@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QMultiHash>
+#include <QPainter>
 #include <QThreadPool>
 #include <algorithm>
 
@@ -52,6 +53,24 @@ QImage decode(const QByteArray& bytes, const QSize& size)
 
 qint64 area(const QSize& size) { return qint64(size.width()) * size.height(); }
 
+// The decoded picture stretched to a size. Down to half its size each way,
+// every pixel of the size lies among the four it is interpolated from, and
+// the painter's interpolation is smooth and twice as quick as averaging
+// over areas; below that, areas are averaged, so that nothing is skipped.
+QImage stretched(const QImage& decoded, const QSize& size)
+{
+    if (size.width() * 2 < decoded.width() || size.height() * 2 < decoded.height())
+        return ready_to_paint(
+            decoded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QImage image(size, decoded.format());
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QRect(QPoint(), size), decoded);
+    return image;
+}
+
 // The picture at each of the sizes (the largest first): decoded once, at
 // the largest size or at its own size when that is smaller, and every size
 // stretched from that. Empty when the bytes hold no picture. Safe on any
@@ -65,10 +84,7 @@ QHash<QSize, QImage> make_sizes(const QByteArray& bytes, const QList<QSize>& siz
     if (decoded.isNull())
         return made;
     for (const QSize& size : sizes)
-        made.insert(size, size == decoded.size()
-                              ? decoded
-                              : ready_to_paint(decoded.scaled(size, Qt::IgnoreAspectRatio,
-                                                              Qt::SmoothTransformation)));
+        made.insert(size, size == decoded.size() ? decoded : stretched(decoded, size));
     return made;
 }
 
