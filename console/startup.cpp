@@ -8,6 +8,8 @@
 #include "folder_check.h"
 #include "player_list.h"
 
+#include "platform/warm_up.h"
+
 namespace console {
 
 namespace {
@@ -119,6 +121,12 @@ void start_console()
     set_question_controls_locked(1);
     set_player_list_locked(1);
     show_current_player();
+    // A while after the first frame, the texts of the screens not shown yet
+    // are drawn off screen once, so that a screen's first showing finds
+    // their fonts and glyphs made.
+    constexpr int kWarmUpDelayMs = 250;
+    const QList<TransparentLabel*> labels = c.窗口->findChildren<TransparentLabel*>();
+    platform::warm_up_later(QList<QWidget*>(labels.cbegin(), labels.cend()), kWarmUpDelayMs);
 }
 
 }  // namespace console
