@@ -93,7 +93,7 @@ void make_key(CanvasChart& chart)
 
 // The chart of the roster as last read, with the bar width and the label
 // font size as last loaded: the drawing of each of the four canvases.
-std::array<CanvasChart, 4> chart_drawings()
+std::array<CanvasChart, 4> make_chart_drawings()
 {
     Controls& c = ui();
     const RankingFonts fonts = ranking_fonts(state.bar_width, state.bar_label_font_size);
@@ -137,6 +137,38 @@ std::array<CanvasChart, 4> chart_drawings()
     for (CanvasChart& chart : charts)
         make_key(chart);
     return charts;
+}
+
+// What decides the chart's drawings besides the roster: the bar width, the
+// label font size and each canvas's size and background.
+QList<qint64> chart_settings()
+{
+    Controls& c = ui();
+    QList<qint64> settings{state.bar_width, state.bar_label_font_size, state.player_count};
+    for (const Canvas* canvas : {c.画板1, c.右画板1, c.画板2, c.右画板2})
+        settings << canvas->width() << canvas->height() << canvas->background_colour();
+    return settings;
+}
+
+// The chart's drawings as last made, and what they were made of.
+struct MadeChart {
+    QPointer<Canvas> canvas;  // the window's first canvas
+    TextLines player_lines;
+    QList<qint64> settings;
+    std::array<CanvasChart, 4> drawings;
+};
+MadeChart made_chart;
+
+// make_chart_drawings(), made again only when the roster or what else
+// decides the chart has changed since it was last made.
+std::array<CanvasChart, 4> chart_drawings()
+{
+    Canvas* const first = ui().画板1;
+    QList<qint64> settings = chart_settings();
+    if (made_chart.canvas != first || made_chart.player_lines != state.player_lines
+        || made_chart.settings != settings)
+        made_chart = {first, state.player_lines, std::move(settings), make_chart_drawings()};
+    return made_chart.drawings;
 }
 
 // The drawing settings the chart gives a canvas; each canvas ends with them.
