@@ -4,6 +4,10 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStandardItemModel>
+#include <QTextLayout>
+#include <climits>
+#include <cmath>
 
 namespace platform {
 
@@ -28,13 +32,87 @@ QString shown_text(const Text& text)
     return shown;
 }
 
+// The width of a line that never breaks: the widest a text layout takes.
+constexpr qreal kUnboundedWidth = INT_MAX / 256;
+
+// Sizes known beyond this many are forgotten, all at once.
+constexpr qsizetype kMostKnownSizes = 100000;
+
 }  // namespace
 
 void ListBox::add_item(const Text& text)
 {
-    auto* item = new QListWidgetItem(shown_text(text));
+    const QString shown = shown_text(text);
+    auto* item = new QListWidgetItem(shown);
     item->setData(Qt::UserRole, text);
+    item->setData(Qt::SizeHintRole, item_size(shown));
     addItem(item);
+}
+
+QSize ListBox::measure_text(const QString& shown, const QFont& font)
+{
+    // As the style measures an item's text: laid out in lines (a line
+    // separator or paragraph break in the text starts a new one), as wide
+    // as its widest line and as high as its lines together.
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal width = 0;
+    qreal height = 0;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(kUnboundedWidth);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        width = std::max(width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return QSize(int(std::ceil(width)), int(std::ceil(height)));
+}
+
+QSize ListBox::style_margins()
+{
+    if (margins_.isValid())
+        return margins_;
+    // The style's own size of an item with a sample text, less the text's.
+    static const QString sample = QStringLiteral("1号 样本 0分");
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(sample));
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QSize styled = itemDelegate()->sizeHint(option, model.index(0, 0));
+    margins_ = styled - measure_text(sample, option.font);
+    return margins_;
+}
+
+QSize ListBox::item_size(const QString& shown)
+{
+    if (const auto known = known_sizes_.constFind(shown); known != known_sizes_.cend())
+        return known.value();
+    if (known_sizes_.size() >= kMostKnownSizes)
+        known_sizes_.clear();
+    const QSize size = measure_text(shown, font()) + style_margins();
+    known_sizes_.insert(shown, size);
+    return size;
+}
+
+void ListBox::size_items_again()
+{
+    margins_ = QSize();
+    known_sizes_.clear();
+    for (int i = 0; i < count(); ++i)
+        item(i)->setData(Qt::SizeHintRole, item_size(item(i)->text()));
+}
+
+void ListBox::changeEvent(QEvent* event)
+{
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        size_items_again();
 }
 
 void ListBox::clear_items() { clear(); }

@@ -11,6 +11,7 @@
 
 #include "gbk.h"
 
+#include <QHash>
 #include <QListWidget>
 
 namespace platform {
@@ -43,6 +44,16 @@ public:
     void set_background_colour(int bgr);
     int background_colour() const { return background_; }
 
+    // The size of an item showing a text, exactly as the list's style lays
+    // it out. Each item is given its size when it is added, from the sizes
+    // the list has met before where it can, so that laying the list out
+    // measures no text again: after a refill only the changed items are
+    // measured.
+    QSize item_size(const QString& shown);
+    // The text part of an item's size (the style adds its margins to it):
+    // what the list measures, here for any thread.
+    static QSize measure_text(const QString& shown, const QFont& font);
+
 signals:
     // The operator picked an item, by mouse or keyboard.
     void picked();
@@ -55,6 +66,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Runs one of the operator's events and reports a pick when it changed
@@ -62,8 +74,16 @@ private:
     template <class Handle>
     void operator_event(bool click_on_item, Handle handle);
 
+    // What the style adds around an item's text, for the list's font;
+    // learned again when the font or the style changes.
+    QSize style_margins();
+    // Gives every item its size anew.
+    void size_items_again();
+
     int background_ = 0xFFFFFF;
     bool in_event_ = false;
+    QSize margins_;  // invalid until learned
+    QHash<QString, QSize> known_sizes_;
 };
 
 }  // namespace platform

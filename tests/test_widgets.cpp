@@ -12,6 +12,7 @@
 #include "platform/transparent_label.h"
 #include "platform/warm_up.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QScrollBar>
@@ -170,6 +171,61 @@ private slots:
         QTest::keyClick(&list, Qt::Key_Down);
         QCOMPARE(list.selection(), 2);
         QCOMPARE(picks.count(), 3);
+    }
+
+    // Items given their sizes ahead lie exactly where the style would lay
+    // them out by measuring each: the same places, the same scroll ranges,
+    // after a refill that changed one text, and after a change of font.
+    void list_box_lays_items_out_as_the_style_does()
+    {
+        QStringList texts = {QStringLiteral("1号 张三 0分"), QString(), QStringLiteral(" "),
+                             QStringLiteral("12号  分"), QStringLiteral("ΑΒΓ абв ①②③ ─┼ ㄅㄆ"),
+                             QStringLiteral("tab\there"), QStringLiteral("Wide WWW iii"),
+                             QString(300, QChar(0x4E2D)), QStringLiteral("末尾空格   ")};
+        for (int i = 0; i < 60; ++i)
+            texts << QStringLiteral("%1号 选手%2 某车间 %3分").arg(i).arg(i * 7).arg(i * 13);
+        QByteArray odd("9#\xFF\x80\x81 \xA1");  // bytes that are not GBK
+        QFont font(QStringLiteral("微软雅黑"));
+        font.setPixelSize(12);
+
+        ListBox box;
+        QListWidget plain;
+        for (QListWidget* list : {static_cast<QListWidget*>(&box), &plain}) {
+            list->setFont(font);
+            list->resize(138, 184);
+        }
+        const auto fill = [&] {
+            box.clear_items();
+            plain.clear();
+            for (const QString& text : texts)
+                box.add_item(platform::gbk(text));
+            box.add_item(odd);
+            plain.addItems(box.shown_items());
+        };
+        const auto compare = [&](const char* when) {
+            QApplication::processEvents();
+            QCOMPARE(box.count(), plain.count());
+            for (int i = 0; i < box.count(); ++i) {
+                box.scrollToItem(box.item(i));
+                plain.scrollToItem(plain.item(i));
+                if (box.visualItemRect(box.item(i)) != plain.visualItemRect(plain.item(i)))
+                    QFAIL(qPrintable(QStringLiteral("%1: item %2 \"%3\" lies elsewhere")
+                                         .arg(QLatin1String(when)).arg(i).arg(box.item(i)->text())));
+            }
+            QCOMPARE(box.horizontalScrollBar()->maximum(), plain.horizontalScrollBar()->maximum());
+            QCOMPARE(box.verticalScrollBar()->maximum(), plain.verticalScrollBar()->maximum());
+        };
+        box.show();
+        plain.show();
+        fill();
+        compare("first fill");
+        texts[3] = QStringLiteral("12号 新名字很长很长 100分");
+        fill();
+        compare("refill");
+        font.setPixelSize(20);
+        box.setFont(font);
+        plain.setFont(font);
+        compare("larger font");
     }
 
     void list_box_background_colour()
