@@ -69,6 +69,10 @@ void load_contest_settings()
 
     load_skin_picture(c.图片框比赛封面, paths::cover_picture);
     load_skin_picture(c.右图片框比赛封面, paths::cover_picture);
+    // The cover is what the window opens on: its pictures are decoded on
+    // workers from now on, while the rest of the contest loads.
+    c.图片框比赛封面->make_picture_ahead();
+    c.右图片框比赛封面->make_picture_ahead();
     load_skin_picture(c.图片框比赛规则, paths::rules_picture);
     load_skin_picture(c.右图片框比赛规则, paths::rules_picture);
     load_skin_picture(c.图片框选手一览, paths::overview_picture);
@@ -113,10 +117,6 @@ void start_console()
     c.图片框比赛封面->raise();
     c.右图片框比赛封面->raise();
     load_contest_settings();
-    // The cover is what the window opens on: its pictures are decoded on
-    // workers from now on, while the rest of the window gets ready.
-    c.图片框比赛封面->make_picture_ahead();
-    c.右图片框比赛封面->make_picture_ahead();
     c.列表框选手->set_selection(0);
     set_question_controls_locked(1);
     set_player_list_locked(1);

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QTextLayout>
+#include <QTimer>
 #include <climits>
 #include <cmath>
 
@@ -37,6 +38,10 @@ constexpr qreal kUnboundedWidth = INT_MAX / 256;
 
 // Sizes known beyond this many are forgotten, all at once.
 constexpr qsizetype kMostKnownSizes = 100000;
+// The texts of new items are measured from this long after they were
+// added, so many at each turn of the event loop (about a millisecond's work).
+constexpr int kLearnDelayMs = 100;
+constexpr int kLearnedAtATime = 200;
 
 }  // namespace
 
@@ -45,7 +50,10 @@ void ListBox::add_item(const Text& text)
     const QString shown = shown_text(text);
     auto* item = new QListWidgetItem(shown);
     item->setData(Qt::UserRole, text);
-    item->setData(Qt::SizeHintRole, item_size(shown));
+    if (const auto known = known_sizes_.constFind(shown); known != known_sizes_.cend())
+        item->setData(Qt::SizeHintRole, known.value());
+    else
+        learn_sizes_soon();
     addItem(item);
 }
 
@@ -100,12 +108,42 @@ QSize ListBox::item_size(const QString& shown)
     return size;
 }
 
+void ListBox::learn_sizes_soon()
+{
+    learn_at_ = 0;
+    if (learning_)
+        return;
+    learning_ = true;
+    // Once the list has been laid out and painted with what it holds.
+    QTimer::singleShot(kLearnDelayMs, this, [this] { learn_sizes(); });
+}
+
+void ListBox::learn_sizes()
+{
+    int measured = 0;
+    while (learn_at_ < count() && measured < kLearnedAtATime) {
+        const QString shown = item(learn_at_++)->text();
+        if (!known_sizes_.contains(shown)) {
+            (void)item_size(shown);
+            ++measured;
+        }
+    }
+    if (learn_at_ < count()) {
+        QTimer::singleShot(0, this, [this] { learn_sizes(); });
+        return;
+    }
+    learning_ = false;
+}
+
 void ListBox::size_items_again()
 {
+    // The style measures every item anew, and the list learns the new sizes.
     margins_ = QSize();
     known_sizes_.clear();
     for (int i = 0; i < count(); ++i)
-        item(i)->setData(Qt::SizeHintRole, item_size(item(i)->text()));
+        item(i)->setData(Qt::SizeHintRole, QVariant());
+    if (count() > 0)
+        learn_sizes_soon();
 }
 
 void ListBox::changeEvent(QEvent* event)

@@ -44,16 +44,6 @@ public:
     void set_background_colour(int bgr);
     int background_colour() const { return background_; }
 
-    // The size of an item showing a text, exactly as the list's style lays
-    // it out. Each item is given its size when it is added, from the sizes
-    // the list has met before where it can, so that laying the list out
-    // measures no text again: after a refill only the changed items are
-    // measured.
-    QSize item_size(const QString& shown);
-    // The text part of an item's size (the style adds its margins to it):
-    // what the list measures, here for any thread.
-    static QSize measure_text(const QString& shown, const QFont& font);
-
 signals:
     // The operator picked an item, by mouse or keyboard.
     void picked();
@@ -74,6 +64,21 @@ private:
     template <class Handle>
     void operator_event(bool click_on_item, Handle handle);
 
+    // Item sizes. An item whose text the list has met before is given its
+    // size when it is added, exactly as the list's style would lay it out,
+    // so that laying the list out need not measure it again: after a
+    // refill only the changed items are measured. The texts of the others
+    // are measured a while later, a part at each turn of the event loop,
+    // for the next refill; until then the style measures them itself.
+    //
+    // The text part of an item's size, which the style puts its margins
+    // around: the text laid out as the style lays it out.
+    static QSize measure_text(const QString& shown, const QFont& font);
+    // The size of an item showing a text, measured now if not known.
+    QSize item_size(const QString& shown);
+    // Measures the texts of the items not known yet, a part at a time.
+    void learn_sizes_soon();
+    void learn_sizes();
     // What the style adds around an item's text, for the list's font;
     // learned again when the font or the style changes.
     QSize style_margins();
@@ -84,6 +89,8 @@ private:
     bool in_event_ = false;
     QSize margins_;  // invalid until learned
     QHash<QString, QSize> known_sizes_;
+    bool learning_ = false;
+    int learn_at_ = 0;
 };
 
 }  // namespace platform

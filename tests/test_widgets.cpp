@@ -215,17 +215,30 @@ private slots:
             QCOMPARE(box.horizontalScrollBar()->maximum(), plain.horizontalScrollBar()->maximum());
             QCOMPARE(box.verticalScrollBar()->maximum(), plain.verticalScrollBar()->maximum());
         };
+        const auto sized_items = [&] {
+            int sized = 0;
+            for (int i = 0; i < box.count(); ++i)
+                sized += box.item(i)->data(Qt::SizeHintRole).isValid();
+            return sized;
+        };
         box.show();
         plain.show();
         fill();
         compare("first fill");
+        // The list learns the sizes while it waits; a refill then gives
+        // every item whose text it has met its size.
+        QTRY_COMPARE_WITH_TIMEOUT((fill(), sized_items()), int(box.count()), 5000);
+        compare("refill");
         texts[3] = QStringLiteral("12号 新名字很长很长 100分");
         fill();
-        compare("refill");
+        QCOMPARE(sized_items(), int(box.count()) - 1);
+        compare("refill with a changed text");
         font.setPixelSize(20);
         box.setFont(font);
         plain.setFont(font);
         compare("larger font");
+        QTRY_COMPARE_WITH_TIMEOUT((fill(), sized_items()), int(box.count()), 5000);
+        compare("refill in the larger font");
     }
 
     void list_box_background_colour()
