@@ -12,9 +12,19 @@
 
 namespace platform {
 
+namespace {
+
+// How many items the list's first layout lays out before the list is first
+// painted: more than it shows.
+constexpr int kFirstBatch = 100;
+
+}  // namespace
+
 ListBox::ListBox(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setLayoutMode(QListView::Batched);
+    setBatchSize(kFirstBatch);
     set_background_colour(background_);
 }
 
@@ -118,8 +128,43 @@ void ListBox::learn_sizes_soon()
     QTimer::singleShot(kLearnDelayMs, this, [this] { learn_sizes(); });
 }
 
+void ListBox::finish_first_layout() const
+{
+    if (layoutMode() == QListView::SinglePass)
+        return;
+    auto* self = const_cast<ListBox*>(this);
+    self->setLayoutMode(QListView::SinglePass);
+    // Laid out all but the last item so far: lay out all at once.
+    if (count() > 0 && !QListWidget::visualRect(model()->index(count() - 1, 0)).isValid())
+        self->doItemsLayout();
+}
+
+QRect ListBox::visualRect(const QModelIndex& index) const
+{
+    // An item of the first layout's first part lies where it will stay.
+    const QRect laid_out = QListWidget::visualRect(index);
+    if (laid_out.isValid() || layoutMode() == QListView::SinglePass)
+        return laid_out;
+    finish_first_layout();
+    return QListWidget::visualRect(index);
+}
+
+void ListBox::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    if (!QListWidget::visualRect(index).isValid())
+        finish_first_layout();
+    QListWidget::scrollTo(index, hint);
+}
+
+QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    finish_first_layout();
+    return QListWidget::moveCursor(action, modifiers);
+}
+
 void ListBox::learn_sizes()
 {
+    finish_first_layout();
     int measured = 0;
     while (learn_at_ < count() && measured < kLearnedAtATime) {
         const QString shown = item(learn_at_++)->text();

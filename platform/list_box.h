@@ -57,6 +57,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Whatever asks where an item lies, or moves through the items, finds
+    // the whole list laid out.
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     // Runs one of the operator's events and reports a pick when it changed
@@ -79,6 +84,11 @@ private:
     // Measures the texts of the items not known yet, a part at a time.
     void learn_sizes_soon();
     void learn_sizes();
+    // The list's first layout, when its items are shown for the first time
+    // and no size is known yet, lays out the items in view at once and the
+    // rest on the next turns of the event loop; every later one lays out
+    // all items at once. Finishes that first layout now.
+    void finish_first_layout() const;
     // What the style adds around an item's text, for the list's font;
     // learned again when the font or the style changes.
     QSize style_margins();

@@ -241,6 +241,57 @@ private slots:
         compare("refill in the larger font");
     }
 
+    // A long list's first layout reaches every item at once for whatever
+    // asks for one, and ends as a list laid out in one go.
+    void list_box_first_layout_reaches_every_item_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("scrolled to") << "scroll";
+        QTest::newRow("End key") << "end";
+        QTest::newRow("place asked") << "rect";
+    }
+    void list_box_first_layout_reaches_every_item()
+    {
+        QFETCH(QString, how);
+        QStringList texts;
+        for (int i = 0; i < 1000; ++i)
+            texts << QStringLiteral("%1号 选手%2 %3分").arg(i + 1).arg(i * 7).arg(i * 3);
+        texts[700] = QStringLiteral("701号 很长很长很长很长的名字 某某某某单位 100分");
+        QFont font(QStringLiteral("微软雅黑"));
+        font.setPixelSize(12);
+        ListBox box;
+        QListWidget plain;
+        for (QListWidget* list : {static_cast<QListWidget*>(&box), &plain}) {
+            list->setFont(font);
+            list->resize(138, 184);
+        }
+        for (const QString& text : texts)
+            box.add_item(platform::gbk(text));
+        plain.addItems(texts);
+        box.set_selection(0);
+        box.show();
+        plain.show();
+
+        const int last = box.count() - 1;
+        if (how == "scroll")
+            box.scrollToItem(box.item(last));
+        else if (how == "end")
+            QTest::keyClick(&box, Qt::Key_End);
+        // Where the last item lies, and that it is in view when it was
+        // scrolled to, as in a list laid out in one go.
+        const QRect far = box.visualItemRect(box.item(last));
+        const QRect far_plain = plain.visualItemRect(plain.item(last));
+        QCOMPARE(far.size(), far_plain.size());
+        QCOMPARE(far.y() + box.verticalScrollBar()->value() * far.height(), far_plain.y());
+        if (how != "rect") {
+            QVERIFY(far.top() >= 0 && far.bottom() < box.viewport()->height());
+            QCOMPARE(box.currentRow(), how == "end" ? last : 0);
+        }
+        QApplication::processEvents();
+        QTRY_COMPARE(box.horizontalScrollBar()->maximum(), plain.horizontalScrollBar()->maximum());
+        QCOMPARE(box.verticalScrollBar()->maximum(), plain.verticalScrollBar()->maximum());
+    }
+
     void list_box_background_colour()
     {
         ListBox list;
