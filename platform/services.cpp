@@ -1,44 +1,51 @@
 #include "services.h"
 
+#include "sound_player.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QLibrary>
 #include <QRandomGenerator>
-#include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
-#include <QPointer>
-#include <map>
 
 namespace platform {
 namespace {
 
-// Plays through Qt Multimedia. Each file is decoded once, the first time it
-// is played, and its effect kept for the rest of the run; playing a sound
-// that is still playing starts it again from the beginning at once, so a
-// warning is never queued behind the previous one. The call never waits for
-// the sound. A missing file is silent (and is looked for again next time);
-// a file that cannot be decoded stays silent.
+// Plays through Qt Multimedia, in the sound module (sound_player.h), which
+// is loaded with the first sound. A missing file is silent (and is looked
+// for again next time).
 class QtSound final : public SoundService {
 public:
     void play(const QString& path) override
     {
         if (path.isEmpty() || !QFileInfo(path).isFile())
             return;
-        QPointer<QSoundEffect>& effect = effects_[path];
-        if (!effect) {
-            // Owned by the application object, so that none outlives it.
-            effect = new QSoundEffect(QCoreApplication::instance());
-            effect->setSource(QUrl::fromLocalFile(path));
-        }
-        effect->play();
+        if (const PlaySoundFunction play = player())
+            play(path);
     }
 
 private:
-    std::map<QString, QPointer<QSoundEffect>> effects_;
+    // The module beside the program, or where it was built.
+    static PlaySoundFunction player()
+    {
+        static const PlaySoundFunction loaded = [] {
+            const QString name = QStringLiteral(CONTEST_SOUND_MODULE_NAME);
+            for (const QString& file : {QCoreApplication::applicationDirPath() + QLatin1Char('/') + name,
+                                        QStringLiteral(CONTEST_SOUND_MODULE)}) {
+                QLibrary module(file);
+                if (const auto play = reinterpret_cast<PlaySoundFunction>(module.resolve(kPlaySoundSymbol)))
+                    return play;
+            }
+            qWarning("No sound: the sound module %s cannot be loaded.", CONTEST_SOUND_MODULE);
+            return PlaySoundFunction(nullptr);
+        }();
+        return loaded;
+    }
 };
 
 // Runs a local event loop for the pause, so that the window repaints (a
