@@ -245,12 +245,7 @@ void draw_ranking_chart_ahead()
         for (const CanvasChart& chart : chart_drawings()) {
             if (chart.canvas->shows_drawing(chart.key) || chart.canvas->drawing_ahead(chart.key))
                 continue;
-            // The bars change with every score; until the chart has been
-            // shown they are drawn at the press, which spares the start of
-            // the console the memory of their pictures: only their texts
-            // are laid out ahead.
-            const bool picture = !chart.bars || chart.canvas->holds_drawing();
-            chart.canvas->begin_drawing_ahead(chart.key, picture);
+            chart.canvas->begin_drawing_ahead(chart.key);
             set_chart_settings(chart);
             draw_items(chart);
             chart.canvas->end_drawing_ahead();
