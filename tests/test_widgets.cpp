@@ -40,6 +40,22 @@ bool near(const QColor& a, const QColor& b, int tolerance = 12)
            && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
+// A ListBox beside a plain Qt list, both in the lists' font and size: the
+// plain one lays its items out as the style measures them, one by one.
+struct ListPair {
+    ListPair()
+    {
+        QFont font(QStringLiteral("微软雅黑"));
+        font.setPixelSize(12);
+        for (QListWidget* list : {static_cast<QListWidget*>(&box), &plain}) {
+            list->setFont(font);
+            list->resize(138, 184);
+        }
+    }
+    ListBox box;
+    QListWidget plain;
+};
+
 // A control that counts what it is sent.
 class Counting : public QWidget {
 public:
@@ -185,15 +201,9 @@ private slots:
         for (int i = 0; i < 60; ++i)
             texts << QStringLiteral("%1号 选手%2 某车间 %3分").arg(i).arg(i * 7).arg(i * 13);
         QByteArray odd("9#\xFF\x80\x81 \xA1");  // bytes that are not GBK
-        QFont font(QStringLiteral("微软雅黑"));
-        font.setPixelSize(12);
-
-        ListBox box;
-        QListWidget plain;
-        for (QListWidget* list : {static_cast<QListWidget*>(&box), &plain}) {
-            list->setFont(font);
-            list->resize(138, 184);
-        }
+        ListPair lists;
+        ListBox& box = lists.box;
+        QListWidget& plain = lists.plain;
         const auto fill = [&] {
             box.clear_items();
             plain.clear();
@@ -233,9 +243,10 @@ private slots:
         fill();
         QCOMPARE(sized_items(), int(box.count()) - 1);
         compare("refill with a changed text");
-        font.setPixelSize(20);
-        box.setFont(font);
-        plain.setFont(font);
+        QFont larger = box.font();
+        larger.setPixelSize(20);
+        box.setFont(larger);
+        plain.setFont(larger);
         compare("larger font");
         QTRY_COMPARE_WITH_TIMEOUT((fill(), sized_items()), int(box.count()), 5000);
         compare("refill in the larger font");
@@ -257,14 +268,9 @@ private slots:
         for (int i = 0; i < 1000; ++i)
             texts << QStringLiteral("%1号 选手%2 %3分").arg(i + 1).arg(i * 7).arg(i * 3);
         texts[700] = QStringLiteral("701号 很长很长很长很长的名字 某某某某单位 100分");
-        QFont font(QStringLiteral("微软雅黑"));
-        font.setPixelSize(12);
-        ListBox box;
-        QListWidget plain;
-        for (QListWidget* list : {static_cast<QListWidget*>(&box), &plain}) {
-            list->setFont(font);
-            list->resize(138, 184);
-        }
+        ListPair lists;
+        ListBox& box = lists.box;
+        QListWidget& plain = lists.plain;
         for (const QString& text : texts)
             box.add_item(platform::gbk(text));
         plain.addItems(texts);
