@@ -15,5 +15,7 @@ if [ ! -d "$run/data" ]; then
     rm -f "$run/.complete"
 fi
 cp "$here/build/console/contest_console" "$run/contest_console"
+# The sound module goes beside the program, which loads it with the first sound.
+cp "$here/build/platform/libcontest_sound.so" "$run/"
 cd "$run"
 exec ./contest_console
