@@ -18,18 +18,6 @@ namespace {
 // painted: more than it shows.
 constexpr int kFirstBatch = 100;
 
-}  // namespace
-
-ListBox::ListBox(QWidget* parent) : QListWidget(parent)
-{
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setLayoutMode(QListView::Batched);
-    setBatchSize(kFirstBatch);
-    set_background_colour(background_);
-}
-
-namespace {
-
 // An item shows at most this many characters: a list is a few hundred pixels
 // wide, and laying out an absurdly long text would hold up the window.
 constexpr qsizetype kShownCharacters = 512;
@@ -54,6 +42,14 @@ constexpr int kLearnDelayMs = 100;
 constexpr int kLearnedAtATime = 200;
 
 }  // namespace
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setLayoutMode(QListView::Batched);
+    setBatchSize(kFirstBatch);
+    set_background_colour(background_);
+}
 
 void ListBox::add_item(const Text& text)
 {
@@ -107,15 +103,11 @@ QSize ListBox::style_margins()
     return margins_;
 }
 
-QSize ListBox::item_size(const QString& shown)
+void ListBox::learn_size(const QString& shown)
 {
-    if (const auto known = known_sizes_.constFind(shown); known != known_sizes_.cend())
-        return known.value();
     if (known_sizes_.size() >= kMostKnownSizes)
         known_sizes_.clear();
-    const QSize size = measure_text(shown, font()) + style_margins();
-    known_sizes_.insert(shown, size);
-    return size;
+    known_sizes_.insert(shown, measure_text(shown, font()) + style_margins());
 }
 
 void ListBox::learn_sizes_soon()
@@ -169,7 +161,7 @@ void ListBox::learn_sizes()
     while (learn_at_ < count() && measured < kLearnedAtATime) {
         const QString shown = item(learn_at_++)->text();
         if (!known_sizes_.contains(shown)) {
-            (void)item_size(shown);
+            learn_size(shown);
             ++measured;
         }
     }

@@ -79,8 +79,8 @@ private:
     // The text part of an item's size, which the style puts its margins
     // around: the text laid out as the style lays it out.
     static QSize measure_text(const QString& shown, const QFont& font);
-    // The size of an item showing a text, measured now if not known.
-    QSize item_size(const QString& shown);
+    // Measures the size of an item showing a text and remembers it.
+    void learn_size(const QString& shown);
     // Measures the texts of the items not known yet, a part at a time.
     void learn_sizes_soon();
     void learn_sizes();
