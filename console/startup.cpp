@@ -14,21 +14,34 @@ namespace console {
 
 namespace {
 
-int setting_integer(const SettingKey& key)
-{
-    return text_to_integer(read_setting(key));
-}
+// The settings file, read once for the whole loading; each value is taken
+// from these bytes as read_setting would take it from the file.
+class SettingsFile {
+public:
+    SettingsFile() : bytes_(read_text(contest_path(Base::current_directory, paths::settings))) {}
+
+    Text operator()(const SettingKey& key) const
+    {
+        return setting_in(bytes_, key.section, key.key);
+    }
+    int integer(const SettingKey& key) const { return text_to_integer((*this)(key)); }
+
+private:
+    Text bytes_;
+};
 
 // A font size from a setting: n on the monitor copy, the right-copy rule on
 // the audience copy.
-void set_left_font_size(TransparentLabel* label, const SettingKey& key)
+void set_left_font_size(TransparentLabel* label, const SettingsFile& setting,
+                        const SettingKey& key)
 {
-    label->set_font_size(setting_integer(key));
+    label->set_font_size(setting.integer(key));
 }
 
-void set_right_font_size(TransparentLabel* label, const SettingKey& key)
+void set_right_font_size(TransparentLabel* label, const SettingsFile& setting,
+                         const SettingKey& key)
 {
-    label->set_font_size(right_copy_font_size(setting_integer(key)));
+    label->set_font_size(right_copy_font_size(setting.integer(key)));
 }
 
 void load_skin_picture(PictureBox* box, QStringView picture)
@@ -47,25 +60,26 @@ void load_contest_settings()
 {
     Controls& c = ui();
     using S = ContestSettings;
+    const SettingsFile setting;
 
-    c.透明标签比赛名称->set_text(read_setting(S::contest_name));
-    set_left_font_size(c.透明标签比赛名称, S::title_font_size);
-    c.右透明标签比赛名称->set_text(read_setting(S::contest_name));
-    set_right_font_size(c.右透明标签比赛名称, S::title_font_size);
-    c.透明标签主办单位->set_text(read_setting(S::organizer));
-    set_left_font_size(c.透明标签主办单位, S::subtitle_font_size);
-    c.右透明标签主办单位->set_text(read_setting(S::organizer));
-    set_right_font_size(c.右透明标签主办单位, S::subtitle_font_size);
+    c.透明标签比赛名称->set_text(setting(S::contest_name));
+    set_left_font_size(c.透明标签比赛名称, setting, S::title_font_size);
+    c.右透明标签比赛名称->set_text(setting(S::contest_name));
+    set_right_font_size(c.右透明标签比赛名称, setting, S::title_font_size);
+    c.透明标签主办单位->set_text(setting(S::organizer));
+    set_left_font_size(c.透明标签主办单位, setting, S::subtitle_font_size);
+    c.右透明标签主办单位->set_text(setting(S::organizer));
+    set_right_font_size(c.右透明标签主办单位, setting, S::subtitle_font_size);
 
-    state.skin_dir = skin_folder(read_setting(S::skin));
-    state.bar_width = setting_integer(S::bar_width);
+    state.skin_dir = skin_folder(setting(S::skin));
+    state.bar_width = setting.integer(S::bar_width);
 
-    c.风险题分值1->set_text(read_setting(S::risk_points_1));
-    c.右风险题分值1->set_text(read_setting(S::risk_points_1));
-    c.风险题分值2->set_text(read_setting(S::risk_points_2));
-    c.右风险题分值2->set_text(read_setting(S::risk_points_2));
-    c.风险题分值3->set_text(read_setting(S::risk_points_3));
-    c.右风险题分值3->set_text(read_setting(S::risk_points_3));
+    c.风险题分值1->set_text(setting(S::risk_points_1));
+    c.右风险题分值1->set_text(setting(S::risk_points_1));
+    c.风险题分值2->set_text(setting(S::risk_points_2));
+    c.右风险题分值2->set_text(setting(S::risk_points_2));
+    c.风险题分值3->set_text(setting(S::risk_points_3));
+    c.右风险题分值3->set_text(setting(S::risk_points_3));
 
     load_skin_picture(c.图片框比赛封面, paths::cover_picture);
     load_skin_picture(c.右图片框比赛封面, paths::cover_picture);
@@ -89,22 +103,22 @@ void load_contest_settings()
     load_skin_picture(c.右图片框排名界面, paths::ranking_picture);
 
     c.透明标签比赛规则->set_text(read_rules_text());
-    set_left_font_size(c.透明标签比赛规则, S::rules_font_size);
+    set_left_font_size(c.透明标签比赛规则, setting, S::rules_font_size);
     c.右透明标签比赛规则->set_text(read_rules_text());
-    set_right_font_size(c.右透明标签比赛规则, S::rules_font_size);
-    set_left_font_size(c.透明标签问题, S::question_font_size);
-    set_left_font_size(c.透明标签答案, S::answer_font_size);
-    set_right_font_size(c.右透明标签问题, S::question_font_size);
-    set_right_font_size(c.右透明标签答案, S::answer_font_size);
+    set_right_font_size(c.右透明标签比赛规则, setting, S::rules_font_size);
+    set_left_font_size(c.透明标签问题, setting, S::question_font_size);
+    set_left_font_size(c.透明标签答案, setting, S::answer_font_size);
+    set_right_font_size(c.右透明标签问题, setting, S::question_font_size);
+    set_right_font_size(c.右透明标签答案, setting, S::answer_font_size);
 
-    c.按钮10->set_caption(read_setting(S::custom_button_1));
-    c.按钮7->set_caption(read_setting(S::custom_button_2));
-    state.bar_label_font_size = setting_integer(S::bar_label_font_size);
+    c.按钮10->set_caption(setting(S::custom_button_1));
+    c.按钮7->set_caption(setting(S::custom_button_2));
+    state.bar_label_font_size = setting.integer(S::bar_label_font_size);
 
     state.current_player_index = 1;
     state.question_lines =
         read_text_lines(contest_path(Base::current_directory, paths::question_bank));
-    set_player_lines(read_text_lines(contest_path(Base::current_directory, paths::roster)));
+    // The roster is read by the refill itself.
     refresh_player_list();
 }
 

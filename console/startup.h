@@ -10,7 +10,8 @@ void start_console();
 
 // Carries the settings file, the skin pictures, the rules text, the question
 // bank and the roster into the window and the contest state, then refills
-// the player list. Every setting and file is read at the moment it is used.
+// the player list. The settings file is read once, at the start; every
+// other file is read at the moment it is used.
 void load_contest_settings();
 
 }  // namespace console
