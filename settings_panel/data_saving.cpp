@@ -15,40 +15,11 @@ namespace {
 
 using console::Base;
 using console::contest_path;
-using console::SettingKey;
 using console::tell_operator;
 using console::unsaved_file_message;
 namespace paths = console::paths;
 
 const QString kSaved = QStringLiteral("保存成功！");
-
-// One of the fourteen settings values and the box that shows it.
-struct SettingBox {
-    const EditBox* box;
-    SettingKey setting;
-};
-
-// The fourteen values in the order in which they are written.
-QList<SettingBox> setting_boxes(const PanelControls& p)
-{
-    using S = console::ContestSettings;
-    return {
-        {p.编辑框比赛名称, S::contest_name},
-        {p.编辑框主办单位, S::organizer},
-        {p.编辑框主标题字号, S::title_font_size},
-        {p.编辑框副标题字号, S::subtitle_font_size},
-        {p.编辑框规则字号, S::rules_font_size},
-        {p.编辑框问题字号, S::question_font_size},
-        {p.编辑框答案字号, S::answer_font_size},
-        {p.编辑框风险题分值1, S::risk_points_1},
-        {p.编辑框风险题分值2, S::risk_points_2},
-        {p.编辑框风险题分值3, S::risk_points_3},
-        {p.编辑框立柱宽度, S::bar_width},
-        {p.编辑框柱下字号, S::bar_label_font_size},
-        {p.编辑框自定义按钮1名称, S::custom_button_1},
-        {p.编辑框自定义按钮2名称, S::custom_button_2},
-    };
-}
 
 // Runs the console's update with the pressed button reading "正在更新数据，
 // 请稍候……"; the caption is painted before the work starts, since nothing

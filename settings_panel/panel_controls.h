@@ -2,6 +2,7 @@
 // Every control of the back-office settings panel, by its name. The panel is
 // the picture box 图片框后台设置 of the operator half; these lie on it.
 
+#include "console/contest_files.h"
 #include "platform/button.h"
 #include "platform/edit_box.h"
 #include "platform/frame_box.h"
@@ -10,6 +11,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QList>
 
 namespace settings_panel {
 
@@ -78,6 +80,35 @@ struct PanelControls {
     Button* 按钮保存题库 = nullptr;
     Button* 按钮打开题库文档 = nullptr;
 };
+
+// One of the fourteen settings values and the box that shows it.
+struct SettingBox {
+    EditBox* box;
+    console::SettingKey setting;
+};
+
+// The fourteen values in the order in which the panel fills its boxes and
+// writes them.
+inline QList<SettingBox> setting_boxes(const PanelControls& p)
+{
+    using S = console::ContestSettings;
+    return {
+        {p.编辑框比赛名称, S::contest_name},
+        {p.编辑框主办单位, S::organizer},
+        {p.编辑框主标题字号, S::title_font_size},
+        {p.编辑框副标题字号, S::subtitle_font_size},
+        {p.编辑框规则字号, S::rules_font_size},
+        {p.编辑框问题字号, S::question_font_size},
+        {p.编辑框答案字号, S::answer_font_size},
+        {p.编辑框风险题分值1, S::risk_points_1},
+        {p.编辑框风险题分值2, S::risk_points_2},
+        {p.编辑框风险题分值3, S::risk_points_3},
+        {p.编辑框立柱宽度, S::bar_width},
+        {p.编辑框柱下字号, S::bar_label_font_size},
+        {p.编辑框自定义按钮1名称, S::custom_button_1},
+        {p.编辑框自定义按钮2名称, S::custom_button_2},
+    };
+}
 
 // The controls of the panel of the main window that exists now. Only valid
 // while a main window with its settings panel exists.

@@ -77,10 +77,8 @@ void add_settings_panel(console::Controls& c)
 
 void open_settings_panel()
 {
-    using S = console::ContestSettings;
     using console::Base;
     using console::contest_path;
-    using console::read_setting;
     using console::read_text;
     namespace paths = console::paths;
     PanelControls& p = panel();
@@ -90,20 +88,10 @@ void open_settings_panel()
     p.图片框后台设置->raise();
     p.编辑框比赛名称->setFocus();
 
-    p.编辑框比赛名称->set_text(read_setting(S::contest_name));
-    p.编辑框主办单位->set_text(read_setting(S::organizer));
-    p.编辑框主标题字号->set_text(read_setting(S::title_font_size));
-    p.编辑框副标题字号->set_text(read_setting(S::subtitle_font_size));
-    p.编辑框规则字号->set_text(read_setting(S::rules_font_size));
-    p.编辑框问题字号->set_text(read_setting(S::question_font_size));
-    p.编辑框答案字号->set_text(read_setting(S::answer_font_size));
-    p.编辑框风险题分值1->set_text(read_setting(S::risk_points_1));
-    p.编辑框风险题分值2->set_text(read_setting(S::risk_points_2));
-    p.编辑框风险题分值3->set_text(read_setting(S::risk_points_3));
-    p.编辑框立柱宽度->set_text(read_setting(S::bar_width));
-    p.编辑框柱下字号->set_text(read_setting(S::bar_label_font_size));
-    p.编辑框自定义按钮1名称->set_text(read_setting(S::custom_button_1));
-    p.编辑框自定义按钮2名称->set_text(read_setting(S::custom_button_2));
+    // The settings file is read once; each box takes its value from it.
+    const console::Text settings = read_text(contest_path(Base::current_directory, paths::settings));
+    for (const SettingBox& row : setting_boxes(p))
+        row.box->set_text(console::setting_in(settings, row.setting.section, row.setting.key));
 
     p.编辑框比赛规则->set_text(read_text(contest_path(Base::current_directory, paths::rules)));
     p.编辑框选手->set_text(read_text(contest_path(Base::current_directory, paths::roster)));
