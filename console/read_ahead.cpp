@@ -15,13 +15,12 @@ QThread* current_thread = nullptr;
 
 ReadAhead::ReadAhead(const QStringList& paths) : outer_(current)
 {
-    QStringList wanted;
     for (const QString& path : paths)
-        if (!path.isEmpty() && !wanted.contains(path))
-            wanted << path;
+        if (!path.isEmpty() && !wanted_.contains(path))
+            wanted_ << path;
     auto promise = std::make_shared<std::promise<QList<File>>>();
     files_ = promise->get_future().share();
-    QThreadPool::globalInstance()->start([promise, wanted] {
+    QThreadPool::globalInstance()->start([promise, wanted = wanted_] {
         QList<File> files;
         for (const QString& path : wanted) {
             FileContent content = read_file_from_disk(path, kDataFileLimit);
@@ -44,7 +43,7 @@ ReadAhead::~ReadAhead()
 const ReadAhead::File* ReadAhead::find(const QString& path, qint64 limit)
 {
     if (!current || current_thread != QThread::currentThread() || limit != kDataFileLimit
-        || path.isEmpty())
+        || path.isEmpty() || !current->wanted_.contains(path))
         return nullptr;
     for (const File& file : current->files_.get())
         if (file.path == path)

@@ -34,6 +34,9 @@ public:
     static const File* find(const QString& path, qint64 limit);
 
 private:
+    // The paths read, known at once, so that a read of any other path need
+    // not wait for the reading.
+    QStringList wanted_;
     std::shared_future<QList<File>> files_;
     ReadAhead* outer_;
 };
