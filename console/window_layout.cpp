@@ -12,6 +12,15 @@ using platform::bgr;
 using Label = TransparentLabel;
 using Picture = PictureBox;
 
+void chain_tab_order(std::initializer_list<QWidget*> order)
+{
+    for (QWidget* w : order)
+        w->setFocusPolicy(Qt::StrongFocus);
+    QWidget* const* const w = order.begin();
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(w[i - 1], w[i]);
+}
+
 QByteArray builtin_picture(QStringView name)
 {
     // The bytes stay where the program holds them: they are not copied.
@@ -32,15 +41,6 @@ constexpr int kBlack = bgr(0, 0, 0);
 constexpr int kWhite = bgr(255, 255, 255);
 constexpr int kCanvasBeige = bgr(243, 242, 214);
 constexpr int kCanvasGreen = bgr(51, 179, 2);
-
-template <class T>
-T* make(QWidget* parent, QStringView name, const QRect& place)
-{
-    auto* control = new T(parent);
-    control->setObjectName(name.toString());
-    control->setGeometry(place);
-    return control;
-}
 
 // The designed look of a pair of transparent labels; the right copy lies in
 // the right copy of the left copy's parent.
@@ -379,13 +379,9 @@ void set_keyboard_focus(Controls& c)
 {
     for (Button* b : {c.按钮13, c.按钮14, c.按钮15, c.按钮17})
         b->setFocusPolicy(Qt::NoFocus);
-    QWidget* const order[] = {c.按钮比赛封面, c.按钮3, c.按钮4, c.按钮5, c.按钮2, c.按钮6, c.按钮10,
-                              c.按钮7, c.按钮8, c.按钮9, c.按钮19, c.按钮18, c.按钮11, c.按钮12,
-                              c.编辑框分数, c.列表框选手, c.列表框题组};
-    for (QWidget* w : order)
-        w->setFocusPolicy(Qt::StrongFocus);
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    chain_tab_order({c.按钮比赛封面, c.按钮3, c.按钮4, c.按钮5, c.按钮2, c.按钮6, c.按钮10, c.按钮7,
+                     c.按钮8, c.按钮9, c.按钮19, c.按钮18, c.按钮11, c.按钮12, c.编辑框分数,
+                     c.列表框选手, c.列表框题组});
 }
 
 }  // namespace

@@ -4,10 +4,28 @@
 
 #include "controls.h"
 
+#include <QRect>
+#include <QStringView>
+#include <initializer_list>
+
 namespace console {
 
 // The face of every transparent label and of the two lists.
 inline constexpr QStringView kDisplayFace = u"微软雅黑";
+
+// A control of type T on `parent`, with its object name and its place.
+template <class T>
+T* make(QWidget* parent, QStringView name, const QRect& place)
+{
+    auto* control = new T(parent);
+    control->setObjectName(name.toString());
+    control->setGeometry(place);
+    return control;
+}
+
+// The controls take the keyboard focus by tabbing and clicking, and the tab
+// key goes from each to the next in the order given.
+void chain_tab_order(std::initializer_list<QWidget*> order);
 
 // Creates every control of the window in its designed state and fills in
 // their pointers. No event is bound here.

@@ -8,14 +8,7 @@ namespace settings_panel {
 
 namespace {
 
-template <class T>
-T* make(QWidget* parent, QStringView name, const QRect& place)
-{
-    auto* control = new T(parent);
-    control->setObjectName(name.toString());
-    control->setGeometry(place);
-    return control;
-}
+using console::make;
 
 // The toolkit's default font, every property of it set, so that nothing of
 // a group's caption font passes on to the controls inside the group.
@@ -185,17 +178,13 @@ void build_question_bank_group(PictureBox* panel_box, PanelControls& c)
 // bank's box and buttons; the close button last.
 void set_tab_order(PanelControls& c)
 {
-    QWidget* const order[] = {
+    console::chain_tab_order({
         c.编辑框比赛名称, c.编辑框主标题字号, c.编辑框主办单位, c.编辑框副标题字号,
         c.编辑框比赛规则, c.编辑框规则字号, c.编辑框问题字号, c.编辑框答案字号,
         c.编辑框风险题分值1, c.编辑框风险题分值2, c.编辑框风险题分值3, c.编辑框立柱宽度,
         c.编辑框柱下字号, c.编辑框自定义按钮1名称, c.编辑框自定义按钮2名称, c.按钮保存基本设置,
         c.编辑框选手, c.按钮保存选手, c.按钮打开选手文档, c.编辑框题库, c.按钮保存题库,
-        c.按钮打开题库文档, c.按钮21};
-    for (QWidget* w : order)
-        w->setFocusPolicy(Qt::StrongFocus);
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+        c.按钮打开题库文档, c.按钮21});
 }
 
 }  // namespace
