@@ -345,12 +345,13 @@ int main(int argc, char** argv)
         folder = temporary->path();
     }
     folder = QFileInfo(folder).absoluteFilePath();
-    if (QString problem = bench::lay_out_contest(folder, options.size, QStringLiteral(DEMO_CONTEST_DIR));
+    bench::ContestSize size = options.size;
+    if (QString problem = bench::lay_out_contest(folder, size, QStringLiteral(DEMO_CONTEST_DIR));
         !problem.isEmpty()) {
         std::fprintf(stderr, "contest_bench: %s\n", qUtf8Printable(problem));
         return 1;
     }
-    print(QStringLiteral("Contest: %1").arg(bench::describe(folder, options.size)));
+    print(QStringLiteral("Contest: %1").arg(bench::describe(folder, size)));
     print(QStringLiteral("Machine: %1").arg(machine()));
 
     bool ok = true;

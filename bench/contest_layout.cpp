@@ -164,13 +164,12 @@ QString write_camera_pictures(const QString& demo, const QString& folder)
 
 }  // namespace
 
-QString lay_out_contest(const QString& folder, const ContestSize& wanted, const QString& demo_folder)
+QString lay_out_contest(const QString& folder, ContestSize& size, const QString& demo_folder)
 {
     if (!QFileInfo(demo_folder + QStringLiteral("/data/比赛信息.ini")).isFile())
         return QStringLiteral("no demo contest in %1 (build the project first)").arg(demo_folder);
     if (!QDir().mkpath(folder))
         return QStringLiteral("cannot create %1").arg(folder);
-    ContestSize size = wanted;
     if (QString problem = copy_demo(demo_folder, folder); !problem.isEmpty())
         return problem;
     if (size.camera_pictures)
@@ -185,13 +184,9 @@ QString lay_out_contest(const QString& folder, const ContestSize& wanted, const 
 QString describe(const QString& folder, const ContestSize& size)
 {
     const qint64 bank = QFileInfo(folder + QStringLiteral("/data/题库.txt")).size();
-    QFile file(folder + QStringLiteral("/data/题库.txt"));
-    qint64 lines = 0;
-    if (file.open(QIODevice::ReadOnly))
-        lines = file.readAll().count('\n') + 1;
     return QStringLiteral("%1 players, %2 questions in %3 groups (bank %4 MB), %5 pictures")
         .arg(size.players)
-        .arg(lines)
+        .arg(size.questions)
         .arg(size.groups)
         .arg(double(bank) / (1024 * 1024), 0, 'f', 1)
         .arg(size.camera_pictures ? QStringLiteral("camera-size 6000x4000")

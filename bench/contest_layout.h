@@ -21,9 +21,9 @@ struct ContestSize {
 
 // Fills `folder` (created when missing) with a contest of the given size,
 // taking the settings, rules, sounds and pictures from the demo contest in
-// `demo_folder`. Returns what went wrong, or the empty text.
-QString lay_out_contest(const QString& folder, const ContestSize& size,
-                        const QString& demo_folder);
+// `demo_folder`. With `bank_bytes`, sets `questions` to how many it took.
+// Returns what went wrong, or the empty text.
+QString lay_out_contest(const QString& folder, ContestSize& size, const QString& demo_folder);
 
 // A short description, e.g. "1000 players, 20000 questions in 200 groups (2.6 MB)".
 QString describe(const QString& folder, const ContestSize& size);

@@ -86,6 +86,24 @@ const QString kDraw = QStringLiteral("按钮19");
 const QString kPanel = QStringLiteral("图片框后台设置");
 const QString kSaved = QStringLiteral("保存成功！");
 
+// Prepares a pick of a list: the screen button brings the list up, and the
+// item to pick this run is scrolled into view.
+auto ready_to_pick(const QString& screen, const QString& list_name)
+{
+    return [screen, list_name](ConsoleDriver& d, int run) {
+        d.click(screen);
+        d.target = position_for_run(d, list_name, run);
+        d.show_item(list_name, d.target);
+        d.settle();
+    };
+}
+
+// Picks the item ready_to_pick chose.
+auto pick_target(const QString& list_name)
+{
+    return [list_name](ConsoleDriver& d, int) { d.pick(list_name, d.target); };
+}
+
 // The answering screen is up with a group picked whose pool still holds a
 // question, so that the draw button can be pressed.
 void ready_to_draw(ConsoleDriver& d, int run)
@@ -104,9 +122,12 @@ void ready_to_draw(ConsoleDriver& d, int run)
     throw BenchFailure{QStringLiteral("no group with a question left to draw")};
 }
 
-// The answering screen is up with a question drawn.
-void question_drawn(ConsoleDriver& d, int run)
+// The answering screen is up with a question drawn: drawn before the first
+// run, kept by the runs after it.
+void question_drawn_once(ConsoleDriver& d, int run)
 {
+    if (run != 0)
+        return;
     ready_to_draw(d, run);
     d.click(kDraw);
     d.settle();
@@ -161,6 +182,16 @@ QString expect_score_shown(ConsoleDriver& d)
     return {};
 }
 
+// The score is the one set, shown on the four labels, and the console said nothing.
+QString expect_score_set(ConsoleDriver& d)
+{
+    if (state.player_score != d.target)
+        return QStringLiteral("the score is %1, not %2").arg(state.player_score).arg(d.target);
+    if (!d.fakes->messages.isEmpty())
+        return QStringLiteral("the console said: %1").arg(d.fakes->messages.last());
+    return expect_score_shown(d);
+}
+
 }  // namespace
 
 QList<OperatorAction> operator_actions()
@@ -212,13 +243,7 @@ QList<OperatorAction> operator_actions()
     // ---- the lists ---------------------------------------------------------
     actions << OperatorAction{
         QStringLiteral("player pick (列表框选手)"),
-        [](ConsoleDriver& d, int run) {
-            d.click(kOverview);
-            d.target = position_for_run(d, kPlayers, run);
-            d.show_item(kPlayers, d.target);
-            d.settle();
-        },
-        [](ConsoleDriver& d, int) { d.pick(kPlayers, d.target); },
+        ready_to_pick(kOverview, kPlayers), pick_target(kPlayers),
         [](ConsoleDriver& d) {
             return state.current_player_index == d.target + 1
                        ? QString()
@@ -228,13 +253,7 @@ QList<OperatorAction> operator_actions()
         }};
     actions << OperatorAction{
         QStringLiteral("group pick (列表框题组)"),
-        [](ConsoleDriver& d, int run) {
-            d.click(kAnswering);
-            d.target = position_for_run(d, kGroups, run);
-            d.show_item(kGroups, d.target);
-            d.settle();
-        },
-        [](ConsoleDriver& d, int) { d.pick(kGroups, d.target); },
+        ready_to_pick(kAnswering, kGroups), pick_target(kGroups),
         [](ConsoleDriver& d) {
             const auto selected = d.list(kGroups)->item_text(d.target);
             if (state.selected_group != selected)
@@ -254,8 +273,7 @@ QList<OperatorAction> operator_actions()
     actions << OperatorAction{
         QStringLiteral("answer toggle (按钮18)"),
         [](ConsoleDriver& d, int run) {
-            if (run == 0)
-                question_drawn(d, run);
+            question_drawn_once(d, run);
             d.target = shown(d, QStringLiteral("图片框答案背景"));
         },
         click(QStringLiteral("按钮18")),
@@ -270,16 +288,14 @@ QList<OperatorAction> operator_actions()
     actions << OperatorAction{
         QStringLiteral("countdown tick (时钟1)"),
         [](ConsoleDriver& d, int run) {
-            if (run == 0)
-                question_drawn(d, run);
+            question_drawn_once(d, run);
             state.time_left = 30;
         },
         [](ConsoleDriver& d, int) { d.tick(QStringLiteral("时钟1")); }, expect_time_shown};
     actions << OperatorAction{
         QStringLiteral("countdown tick with warning, pauses left out (时钟1)"),
         [](ConsoleDriver& d, int run) {
-            if (run == 0)
-                question_drawn(d, run);
+            question_drawn_once(d, run);
             state.time_left = 5;
         },
         [](ConsoleDriver& d, int) { d.tick(QStringLiteral("时钟1")); },
@@ -295,10 +311,7 @@ QList<OperatorAction> operator_actions()
     // Adds and deducts take turns, so that the scores stay where they were.
     actions << OperatorAction{
         QStringLiteral("add/deduct preview (按钮14/按钮17)"),
-        [](ConsoleDriver& d, int run) {
-            if (run == 0)
-                question_drawn(d, run);
-        },
+        question_drawn_once,
         [](ConsoleDriver& d, int run) { d.click(run % 2 ? QStringLiteral("按钮17") : QStringLiteral("按钮14")); },
         [](ConsoleDriver&) {
             return state.question_points != 0 ? QString() : QStringLiteral("the question has no points");
@@ -306,39 +319,25 @@ QList<OperatorAction> operator_actions()
     actions << OperatorAction{
         QStringLiteral("score confirm (按钮15)"),
         [](ConsoleDriver& d, int run) {
-            if (run == 0)
-                question_drawn(d, run);
+            question_drawn_once(d, run);
             d.click(run % 2 ? QStringLiteral("按钮17") : QStringLiteral("按钮14"));
             d.settle();
             d.target = state.player_score + (run % 2 ? -state.question_points : state.question_points);
             d.fakes->messages.clear();
         },
         click(QStringLiteral("按钮15")),
-        [](ConsoleDriver& d) {
-            if (state.player_score != d.target)
-                return QStringLiteral("the score is %1, not %2").arg(state.player_score).arg(d.target);
-            if (!d.fakes->messages.isEmpty())
-                return QStringLiteral("the console said: %1").arg(d.fakes->messages.last());
-            return expect_score_shown(d);
-        }};
+        expect_score_set};
     actions << OperatorAction{
         QStringLiteral("manual score (按钮13)"),
         [](ConsoleDriver& d, int run) {
-            if (run == 0)
-                question_drawn(d, run);
+            question_drawn_once(d, run);
             d.target = 100 + run % 2;
             d.fakes->messages.clear();
             qobject_cast<platform::EditBox*>(d.control(QStringLiteral("编辑框分数")))
                 ->setText(QString::number(d.target));
         },
         click(QStringLiteral("按钮13")),
-        [](ConsoleDriver& d) {
-            if (state.player_score != d.target)
-                return QStringLiteral("the score is %1, not %2").arg(state.player_score).arg(d.target);
-            if (!d.fakes->messages.isEmpty())
-                return QStringLiteral("the console said: %1").arg(d.fakes->messages.last());
-            return expect_score_shown(d);
-        }};
+        expect_score_set};
 
     // ---- the ranking chart and the cover lock -------------------------------
     actions << OperatorAction{
