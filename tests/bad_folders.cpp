@@ -2,10 +2,8 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
-#include <sys/stat.h>
 
 namespace testing {
 
@@ -70,32 +68,6 @@ QByteArray jpeg_claiming_huge_size()
     return bytes;
 }
 
-void replace_with_folder(ContestFolder& folder, const QString& relative)
-{
-    folder.remove(relative);
-    QDir().mkpath(folder.path(relative));
-}
-
-void replace_with_fifo(ContestFolder& folder, const QString& relative)
-{
-    folder.remove(relative);
-    ::mkfifo(QFile::encodeName(folder.path(relative)).constData(), 0600);
-}
-
-void replace_with_link(ContestFolder& folder, const QString& relative, const QString& target)
-{
-    folder.remove(relative);
-    QFile::link(target, folder.path(relative));
-}
-
-void sparse_file(ContestFolder& folder, const QString& relative, qint64 size)
-{
-    folder.remove(relative);
-    QFile file(folder.path(relative));
-    if (file.open(QIODevice::WriteOnly))
-        file.resize(size);
-}
-
 void set_setting(ContestFolder& folder, const QString& key, const QByteArray& value)
 {
     QByteArray ini = folder.read(kSettings);
@@ -151,14 +123,13 @@ QList<FolderDamage> folder_damages()
             f.write(file, "\xEF\xBB\xBF" + platform::from_gbk(f.read(file)).toUtf8());
         });
         add("UTF-16 " + label, [file](ContestFolder& f) {
-            const QString text = platform::from_gbk(f.read(file));
-            f.write(file, "\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+            f.write(file, utf16_with_bom(platform::from_gbk(f.read(file))));
         });
-        add("folder as " + label, [file](ContestFolder& f) { replace_with_folder(f, file); });
-        add("pipe as " + label, [file](ContestFolder& f) { replace_with_fifo(f, file); });
-        add("broken link as " + label, [file](ContestFolder& f) { replace_with_link(f, file, f.root() + "/none"); });
-        add("/dev/zero as " + label, [file](ContestFolder& f) { replace_with_link(f, file, "/dev/zero"); });
-        add("65 MB " + label, [file](ContestFolder& f) { sparse_file(f, file, 65LL << 20); });
+        add("folder as " + label, [file](ContestFolder& f) { f.replace_with_folder(file); });
+        add("pipe as " + label, [file](ContestFolder& f) { f.replace_with_fifo(file); });
+        add("broken link as " + label, [file](ContestFolder& f) { f.replace_with_link(file, f.root() + "/none"); });
+        add("/dev/zero as " + label, [file](ContestFolder& f) { f.replace_with_link(file, "/dev/zero"); });
+        add("65 MB " + label, [file](ContestFolder& f) { f.replace_with_sparse_file(file, 65LL << 20); });
     }
     add("short lines", [](ContestFolder& f) {
         f.write(kRoster, gbk_lines({"1#甲", "", "2", "3#丙#单位#x.jpg"}));
@@ -217,15 +188,15 @@ QList<FolderDamage> folder_damages()
     });
     add("huge pictures", [](ContestFolder& f) {
         f.write(kCover, jpeg_claiming_huge_size());
-        sparse_file(f, kPhoto, 33LL << 20);
+        f.replace_with_sparse_file(kPhoto, 33LL << 20);
         f.write(kCustom, jpeg({4000, 3000}));
     });
     add("odd things as pictures", [](ContestFolder& f) {
-        replace_with_fifo(f, kCover);
-        replace_with_link(f, kPhoto, "/dev/zero");
-        replace_with_folder(f, kCustom);
-        replace_with_link(f, "\\sounds\\notice.wav", f.root() + "/none");
-        replace_with_fifo(f, "\\sounds\\stop.wav");
+        f.replace_with_fifo(kCover);
+        f.replace_with_link(kPhoto, "/dev/zero");
+        f.replace_with_folder(kCustom);
+        f.replace_with_link("\\sounds\\notice.wav", f.root() + "/none");
+        f.replace_with_fifo("\\sounds\\stop.wav");
     });
     add("10,000 players", [](ContestFolder& f) { f.write(kRoster, roster_of(10000)); });
     return damages;

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace testing {
 
@@ -33,6 +34,11 @@ QList<QByteArray> gbk_texts(const QStringList& texts)
 QByteArray gbk_lines(const QStringList& lines)
 {
     return gbk(lines.join(QStringLiteral("\r\n")));
+}
+
+QByteArray utf16_with_bom(const QString& text)
+{
+    return "\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
 }
 
 namespace {
@@ -91,6 +97,31 @@ QByteArray ContestFolder::read(const QString& relative) const
 {
     QFile file(path(relative));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool ContestFolder::replace_with_folder(const QString& relative)
+{
+    remove(relative);
+    return QDir().mkpath(path(relative));
+}
+
+bool ContestFolder::replace_with_fifo(const QString& relative)
+{
+    remove(relative);
+    return ::mkfifo(QFile::encodeName(path(relative)).constData(), 0600) == 0;
+}
+
+bool ContestFolder::replace_with_link(const QString& relative, const QString& target)
+{
+    remove(relative);
+    return QFile::link(target, path(relative));
+}
+
+bool ContestFolder::replace_with_sparse_file(const QString& relative, qint64 size)
+{
+    remove(relative);
+    QFile file(path(relative));
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
 }
 
 struct FileSizeLimit::Saved {

@@ -20,6 +20,8 @@ QByteArray gbk_lines(const QStringList& lines);
 QByteArray gbk(const QString& text);
 // Each text as GBK bytes.
 QList<QByteArray> gbk_texts(const QStringList& texts);
+// A text as UTF-16 (little-endian) bytes behind their byte-order mark.
+QByteArray utf16_with_bom(const QString& text);
 
 class ContestFolder {
 public:
@@ -33,6 +35,14 @@ public:
     void write_lines(const QString& relative, const QStringList& lines);
     void remove(const QString& relative);
     QByteArray read(const QString& relative) const;
+
+    // What may lie in a file's place: a folder, a named pipe, a symbolic
+    // link to a target, a sparse file of a size without its disk space.
+    // Each tells whether it was made.
+    bool replace_with_folder(const QString& relative);
+    bool replace_with_fifo(const QString& relative);
+    bool replace_with_link(const QString& relative, const QString& target);
+    bool replace_with_sparse_file(const QString& relative, qint64 size);
 
     platform::FakeServices& fakes() { return *fakes_; }
 

@@ -9,7 +9,6 @@
 #include "platform/gbk.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
@@ -17,7 +16,6 @@
 #include <climits>
 #include <csignal>
 #include <sys/resource.h>
-#include <sys/stat.h>
 
 using namespace console;
 using testing::ContestFolder;
@@ -146,24 +144,21 @@ private slots:
         QFETCH(int, expected);
         ContestFolder folder(false);
         folder.write("\\data\\题库.txt", "1#a");
-        const QString path = folder.path("\\data\\选手.txt");
-        const QByteArray name = QFile::encodeName(path);
+        const QString roster = "\\data\\选手.txt";
+        const QString path = folder.path(roster);
         if (kind == "fifo")
-            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+            QVERIFY(folder.replace_with_fifo(roster));
         else if (kind == "zero")
-            QVERIFY(QFile::link("/dev/zero", path));
+            QVERIFY(folder.replace_with_link(roster, "/dev/zero"));
         else if (kind == "folder link")
-            QVERIFY(QFile::link(folder.root(), path));
+            QVERIFY(folder.replace_with_link(roster, folder.root()));
         else if (kind == "broken")
-            QVERIFY(QFile::link(folder.root() + "/nothing", path));
+            QVERIFY(folder.replace_with_link(roster, folder.root() + "/nothing"));
         else if (kind == "file link")
-            QVERIFY(QFile::link(folder.path("\\data\\题库.txt"), path));
+            QVERIFY(folder.replace_with_link(roster, folder.path("\\data\\题库.txt")));
         else if (kind == "huge" || kind == "limit" || kind == "empty") {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            // A sparse file: its size without the disk space.
             const qint64 size = kind == "huge" ? kDataFileLimit + 1 : kind == "limit" ? kDataFileLimit : 0;
-            QVERIFY(file.resize(size));
+            QVERIFY(folder.replace_with_sparse_file(roster, size));
         }
         const FileContent content = read_file(path);
         QCOMPARE(int(content.state), expected);
@@ -184,7 +179,7 @@ private slots:
         QCOMPARE(read_file(QString()).state, FileState::missing);
 
         // A folder where the roster should be: there, but not readable.
-        QVERIFY(QDir().mkpath(folder.path("\\data\\选手.txt")));
+        QVERIFY(folder.replace_with_folder("\\data\\选手.txt"));
         QCOMPARE(read_file(folder.path("\\data\\选手.txt")).state, FileState::unreadable);
         QCOMPARE(read_text(folder.path("\\data\\选手.txt")), QByteArray());
 

@@ -441,8 +441,7 @@ private slots:
         if (how == u("elsewhere"))
             t.fakes().program_folder = program.path();
         if (how == u("folder")) {
-            t.folder.remove(unsaved);
-            QVERIFY(QDir().mkpath(t.folder.path(unsaved)));
+            QVERIFY(t.folder.replace_with_folder(unsaved));
         }
         const QList<QByteArray> before = read_files(t.folder.root());
         const QString name = t.c().透明标签比赛名称->shown_text();

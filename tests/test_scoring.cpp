@@ -340,11 +340,9 @@ private slots:
         } else if (fault == "no data folder") {
             QVERIFY(QDir(t.folder.path("\\data")).removeRecursively());
         } else if (fault == "folder") {
-            t.folder.remove(kRoster);
-            QVERIFY(QDir().mkpath(path));
+            QVERIFY(t.folder.replace_with_folder(kRoster));
         } else if (fault == "loop") {
-            t.folder.remove(kRoster);
-            QVERIFY(QFile::link(path, path));
+            QVERIFY(t.folder.replace_with_link(kRoster, path));
         } else if (fault == "folder gone") {
             t.folder.fakes().current_folder = t.folder.root() + "/gone";
         }
