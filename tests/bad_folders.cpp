@@ -68,18 +68,6 @@ QByteArray jpeg_claiming_huge_size()
     return bytes;
 }
 
-void set_setting(ContestFolder& folder, const QString& key, const QByteArray& value)
-{
-    QByteArray ini = folder.read(kSettings);
-    const QByteArray prefix = gbk(key) + '=';
-    const qsizetype at = ini.indexOf(prefix);
-    if (at < 0)
-        return;
-    const qsizetype end = ini.indexOf("\r\n", at);
-    ini.replace(at + prefix.size(), (end < 0 ? ini.size() : end) - at - prefix.size(), value);
-    folder.write(kSettings, ini);
-}
-
 QByteArray roster_of(int players)
 {
     QByteArray text;
@@ -144,19 +132,19 @@ QList<FolderDamage> folder_damages()
         f.write(kRoster, "1#" + big + "#u#p.jpg#" + big + "\r\n2#b#c#d#5");
         f.write(kBank, "1#" + big + "#t#" + big + "#10#30#q#a\r\n2#k#t#g#" + big + "#" + big + "#q#a");
         f.write(kRules, big);
-        set_setting(f, "比赛名称", big);
+        f.set_setting("比赛名称", QString::fromLatin1(big));
     });
     add("absurd settings", [](ContestFolder& f) {
-        set_setting(f, "主标题字号", "999999999");
-        set_setting(f, "副标题字号", "-5");
-        set_setting(f, "比赛规则字号", "abc");
-        set_setting(f, "问题字号", "2147483647");
-        set_setting(f, "答案字号", "-2147483648");
-        set_setting(f, "柱下字号", "100000");
-        set_setting(f, "柱宽", "2147483647");
+        f.set_setting("主标题字号", "999999999");
+        f.set_setting("副标题字号", "-5");
+        f.set_setting("比赛规则字号", "abc");
+        f.set_setting("问题字号", "2147483647");
+        f.set_setting("答案字号", "-2147483648");
+        f.set_setting("柱下字号", "100000");
+        f.set_setting("柱宽", "2147483647");
     });
-    add("negative bar width", [](ContestFolder& f) { set_setting(f, "柱宽", "-60"); set_setting(f, "柱下字号", "-1"); });
-    add("zero bar width", [](ContestFolder& f) { set_setting(f, "柱宽", "0"); set_setting(f, "柱下字号", "0"); });
+    add("negative bar width", [](ContestFolder& f) { f.set_setting("柱宽", "-60"); f.set_setting("柱下字号", "-1"); });
+    add("zero bar width", [](ContestFolder& f) { f.set_setting("柱宽", "0"); f.set_setting("柱下字号", "0"); });
     add("absurd scores", [](ContestFolder& f) {
         f.write(kRoster, gbk_lines({"1#甲#一#01.jpg#2147483647", "2#乙#二#02.jpg#-2147483648",
                                     "3#丙#三#03.jpg#99999999999", "4#丁#四#04.jpg#abc", "5#戊#五#05.jpg#"}));
@@ -167,7 +155,8 @@ QList<FolderDamage> folder_damages()
     add("one player", [](ContestFolder& f) { f.write(kRoster, gbk_lines({"1#甲#一#01.jpg#-7"})); });
     for (const QByteArray& skin : {QByteArray("../.."), QByteArray("/etc"), QByteArray(".."),
                                    QByteArray(5000, 'k'), QByteArray("a\\..\\..")})
-        add("skin " + QString::fromLatin1(skin.left(12)), [skin](ContestFolder& f) { set_setting(f, "界面风格", skin); });
+        add("skin " + QString::fromLatin1(skin.left(12)),
+            [skin](ContestFolder& f) { f.set_setting("界面风格", QString::fromLatin1(skin)); });
     add("hostile photo names", [](ContestFolder& f) {
         f.write(kRoster, gbk_lines({"1#甲#一#../../data/选手.txt#1", "2#乙#二#/dev/zero#2", "3#丙#三##3",
                                     "4#丁#四#..#4", "5#戊#五#" + QString(5000, 'p') + "#5",

@@ -99,6 +99,23 @@ QByteArray ContestFolder::read(const QString& relative) const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void ContestFolder::set_settings(const QList<QPair<QString, QString>>& values)
+{
+    const QString settings = QStringLiteral("\\data\\比赛信息.ini");
+    QStringList lines = platform::from_gbk(read(settings)).split(QStringLiteral("\r\n"));
+    for (const auto& [key, value] : values) {
+        bool found = false;
+        for (QString& line : lines)
+            if (line.startsWith(key + QLatin1Char('='))) {
+                line = key + QLatin1Char('=') + value;
+                found = true;
+            }
+        if (!found)
+            qFatal("no setting %s", qPrintable(key));
+    }
+    write_lines(settings, lines);
+}
+
 bool ContestFolder::replace_with_folder(const QString& relative)
 {
     remove(relative);

@@ -35,6 +35,10 @@ public:
     void write_lines(const QString& relative, const QStringList& lines);
     void remove(const QString& relative);
     QByteArray read(const QString& relative) const;
+    // Replaces the values of keys of the settings file, keeping every other
+    // line; a key the file lacks stops the test program.
+    void set_settings(const QList<QPair<QString, QString>>& values);
+    void set_setting(const QString& key, const QString& value) { set_settings({{key, value}}); }
 
     // What may lie in a file's place: a folder, a named pipe, a symbolic
     // link to a target, a sparse file of a size without its disk space.
