@@ -382,14 +382,6 @@ private slots:
         QCOMPARE(read_setting(ContestSettings::risk_points_3), gbk("三十"));
     }
 
-    void several_settings_are_not_written_over_an_unreadable_file()
-    {
-        ContestFolder folder(false);
-        QVERIFY(QDir().mkpath(folder.path("\\data\\比赛信息.ini")));
-        QVERIFY(!write_settings({{ContestSettings::contest_name, "x"}}));
-        QVERIFY(QFileInfo(folder.path("\\data\\比赛信息.ini")).isDir());
-    }
-
     void missing_keys_and_sections_are_added()
     {
         ContestFolder folder(false);
@@ -415,11 +407,15 @@ private slots:
         QCOMPARE(read_setting(ContestSettings::skin), gbk("默认"));
     }
 
+    // Neither one setting nor several are written over a settings file
+    // that cannot be read.
     void an_unreadable_settings_file_is_not_overwritten()
     {
         ContestFolder folder(false);
-        QVERIFY(QDir().mkpath(folder.path("\\data\\比赛信息.ini")));
+        QVERIFY(folder.replace_with_folder("\\data\\比赛信息.ini"));
         QVERIFY(!write_setting(ContestSettings::contest_name, "x"));
+        QVERIFY(QFileInfo(folder.path("\\data\\比赛信息.ini")).isDir());
+        QVERIFY(!write_settings({{ContestSettings::contest_name, "x"}}));
         QVERIFY(QFileInfo(folder.path("\\data\\比赛信息.ini")).isDir());
     }
 
