@@ -146,7 +146,7 @@ struct FileSizeLimit::Saved {
     void (*handler)(int) = nullptr;
 };
 
-FileSizeLimit::FileSizeLimit() : saved_(new Saved)
+FileSizeLimit::FileSizeLimit() : saved_(std::make_unique<Saved>())
 {
     getrlimit(RLIMIT_FSIZE, &saved_->limit);
     saved_->handler = std::signal(SIGXFSZ, SIG_IGN);
@@ -160,7 +160,6 @@ FileSizeLimit::~FileSizeLimit()
 {
     setrlimit(RLIMIT_FSIZE, &saved_->limit);
     std::signal(SIGXFSZ, saved_->handler);
-    delete saved_;
 }
 
 void reset_contest_state()

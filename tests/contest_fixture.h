@@ -80,7 +80,7 @@ public:
 
 private:
     struct Saved;
-    Saved* saved_;
+    std::unique_ptr<Saved> saved_;
 };
 
 // Puts the contest state back to its start values.

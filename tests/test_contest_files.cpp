@@ -14,8 +14,6 @@
 #include <QThread>
 #include <QTest>
 #include <climits>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace console;
 using testing::ContestFolder;
@@ -164,11 +162,11 @@ private slots:
         QCOMPARE(int(content.state), expected);
         if (expected != int(FileState::read))
             QVERIFY(content.bytes.isEmpty());
-        if (kind == "limit")
+        if (kind == "limit") {
             QCOMPARE(content.bytes.size(), kDataFileLimit);
-        // Pictures have a lower limit.
-        if (kind == "limit")
+            // Pictures have a lower limit.
             QVERIFY(read_picture(path).isEmpty());
+        }
     }
 
     void files_missing_unreadable_and_read()

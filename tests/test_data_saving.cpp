@@ -17,8 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
+#include <optional>
 
 using namespace testing;
 using console::state;
@@ -448,9 +447,9 @@ private slots:
         const QStringList players = item_texts(t.window(), u("列表框选手"));
         const QString base = how == u("elsewhere") ? program.path() : t.folder.root();
         {
-            std::unique_ptr<FileSizeLimit> limit;
+            std::optional<FileSizeLimit> limit;
             if (how == u("full"))
-                limit = std::make_unique<FileSizeLimit>();
+                limit.emplace();
             click(t.window(), button);
         }
 

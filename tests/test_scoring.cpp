@@ -12,8 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace testing;
@@ -355,9 +354,9 @@ private slots:
         if (button == QStringLiteral("手动改分"))
             t.step("type 110");
         {
-            std::unique_ptr<FileSizeLimit> tiny;
+            std::optional<FileSizeLimit> tiny;
             if (fault == "no space")
-                tiny = std::make_unique<FileSizeLimit>();
+                tiny.emplace();
             t.step(button);
         }
 
