@@ -1,6 +1,5 @@
 #include "bad_folders.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QRandomGenerator>
@@ -17,6 +16,7 @@ const QString kCover = QStringLiteral("\\skin\\默认\\比赛封面.jpg");
 const QString kPhoto = QStringLiteral("\\选手照片\\01.jpg");
 const QString kCustom = QStringLiteral("\\自定义界面\\自定义界面1.jpg");
 const QStringList kDataFiles{kSettings, kRules, kRoster, kBank};
+const QColor kBlue(30, 120, 200);
 
 QString file_label(const QString& relative)
 {
@@ -32,32 +32,10 @@ QByteArray random_bytes(int size, quint32 seed, int low = 0, int high = 256)
     return bytes;
 }
 
-QByteArray jpeg(const QSize& size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(30, 120, 200));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 80);
-    return bytes;
-}
-
-QByteArray png(const QSize& size)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // A small JPEG whose header claims 65000 x 65000 pixels.
 QByteArray jpeg_claiming_huge_size()
 {
-    QByteArray bytes = jpeg({16, 16});
+    QByteArray bytes = picture_file({16, 16}, kBlue, "JPG", 80);
     const qsizetype sof = bytes.indexOf("\xFF\xC0");
     if (sof >= 0 && sof + 9 < bytes.size()) {
         bytes[sof + 5] = char(0xFD);
@@ -171,14 +149,14 @@ QList<FolderDamage> folder_damages()
             f.write(p, {});
     });
     add("mislabelled pictures", [](ContestFolder& f) {
-        f.write(kCover, png({1024, 768}));
+        f.write(kCover, picture_file({1024, 768}, Qt::red, "PNG"));
         f.write(kPhoto, "GIF89a not really");
         f.write(kCustom, gbk("这不是图片"));
     });
     add("huge pictures", [](ContestFolder& f) {
         f.write(kCover, jpeg_claiming_huge_size());
         f.replace_with_sparse_file(kPhoto, 33LL << 20);
-        f.write(kCustom, jpeg({4000, 3000}));
+        f.write(kCustom, picture_file({4000, 3000}, kBlue, "JPG", 80));
     });
     add("odd things as pictures", [](ContestFolder& f) {
         f.replace_with_fifo(kCover);

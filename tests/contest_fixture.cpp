@@ -5,10 +5,13 @@
 #include "settings_panel/settings_panel.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <cstdlib>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -160,6 +163,29 @@ FileSizeLimit::~FileSizeLimit()
 {
     setrlimit(RLIMIT_FSIZE, &saved_->limit);
     std::signal(SIGXFSZ, saved_->handler);
+}
+
+QByteArray picture_file(const QSize& size, const QColor& colour, const char* format, int quality)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format, quality))
+        qFatal("cannot encode a %s picture", format);
+    return bytes;
+}
+
+bool near(const QColor& a, const QColor& b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+           && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+bool internal(const QWidget* w)
+{
+    return w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"));
 }
 
 void reset_contest_state()

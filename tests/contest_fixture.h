@@ -14,6 +14,12 @@
 
 namespace testing {
 
+// A text written in the source, in UTF-8.
+inline QString u(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
 // Lines given in Unicode as a contest file holds them: GBK, joined by CR LF,
 // with no line end after the last line.
 QByteArray gbk_lines(const QStringList& lines);
@@ -82,6 +88,16 @@ private:
     struct Saved;
     std::unique_ptr<Saved> saved_;
 };
+
+// A picture file of one colour, in the format given ("JPG", "PNG"), at the
+// encoder's default quality unless one is given.
+QByteArray picture_file(const QSize& size, const QColor& colour, const char* format = "JPG", int quality = -1);
+
+// Whether two colours differ by at most the tolerance in red, green and blue.
+bool near(const QColor& a, const QColor& b, int tolerance);
+
+// A part that the toolkit makes inside a control (a list's viewport, scroll bars).
+bool internal(const QWidget* w);
 
 // Puts the contest state back to its start values.
 void reset_contest_state();

@@ -14,17 +14,13 @@
 
 using testing::find;
 using testing::gbk;
+using testing::u;
 
 namespace {
 
 const QString kSettings = QStringLiteral("\\data\\比赛信息.ini");
 const QString kCover = QStringLiteral("\\skin\\默认\\比赛封面.jpg");
 const QString kRulesPicture = QStringLiteral("\\skin\\默认\\比赛规则.jpg");
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QWidget* frame(QWidget* w)
 {

@@ -25,8 +25,6 @@ using platform::Button;
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
 const QString kSavedCall = u("message 提示: 保存成功！");
 const char* const kDataFiles[] = {"\\data\\比赛信息.ini", "\\data\\比赛规则.txt", "\\data\\选手.txt",
                                   "\\data\\题库.txt"};

@@ -22,6 +22,7 @@ using platform::bgr;
 using platform::Canvas;
 using testing::find;
 using testing::gbk;
+using testing::u;
 
 Q_DECLARE_METATYPE(ChartRectangle)
 
@@ -40,11 +41,6 @@ const QString kRoster = QStringLiteral("\\data\\选手.txt");
 const QColor kBar(255, 51, 0);
 const QColor kBeige(243, 242, 214);
 const QColor kGreen(51, 179, 2);
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // One bar as the chart must draw it: (x1, y1) to (x2, 413) on 画板1 and
 // (rx1, ry1) to (rx2, 529) on 右画板1.
