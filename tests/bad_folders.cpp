@@ -1,11 +1,8 @@
 #include "bad_folders.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
-#include <sys/stat.h>
 
 namespace testing {
 
@@ -19,6 +16,7 @@ const QString kCover = QStringLiteral("\\skin\\默认\\比赛封面.jpg");
 const QString kPhoto = QStringLiteral("\\选手照片\\01.jpg");
 const QString kCustom = QStringLiteral("\\自定义界面\\自定义界面1.jpg");
 const QStringList kDataFiles{kSettings, kRules, kRoster, kBank};
+const QColor kBlue(30, 120, 200);
 
 QString file_label(const QString& relative)
 {
@@ -34,32 +32,10 @@ QByteArray random_bytes(int size, quint32 seed, int low = 0, int high = 256)
     return bytes;
 }
 
-QByteArray jpeg(const QSize& size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(30, 120, 200));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 80);
-    return bytes;
-}
-
-QByteArray png(const QSize& size)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // A small JPEG whose header claims 65000 x 65000 pixels.
 QByteArray jpeg_claiming_huge_size()
 {
-    QByteArray bytes = jpeg({16, 16});
+    QByteArray bytes = picture_file({16, 16}, kBlue, "JPG", 80);
     const qsizetype sof = bytes.indexOf("\xFF\xC0");
     if (sof >= 0 && sof + 9 < bytes.size()) {
         bytes[sof + 5] = char(0xFD);
@@ -68,44 +44,6 @@ QByteArray jpeg_claiming_huge_size()
         bytes[sof + 8] = char(0xE8);
     }
     return bytes;
-}
-
-void replace_with_folder(ContestFolder& folder, const QString& relative)
-{
-    folder.remove(relative);
-    QDir().mkpath(folder.path(relative));
-}
-
-void replace_with_fifo(ContestFolder& folder, const QString& relative)
-{
-    folder.remove(relative);
-    ::mkfifo(QFile::encodeName(folder.path(relative)).constData(), 0600);
-}
-
-void replace_with_link(ContestFolder& folder, const QString& relative, const QString& target)
-{
-    folder.remove(relative);
-    QFile::link(target, folder.path(relative));
-}
-
-void sparse_file(ContestFolder& folder, const QString& relative, qint64 size)
-{
-    folder.remove(relative);
-    QFile file(folder.path(relative));
-    if (file.open(QIODevice::WriteOnly))
-        file.resize(size);
-}
-
-void set_setting(ContestFolder& folder, const QString& key, const QByteArray& value)
-{
-    QByteArray ini = folder.read(kSettings);
-    const QByteArray prefix = gbk(key) + '=';
-    const qsizetype at = ini.indexOf(prefix);
-    if (at < 0)
-        return;
-    const qsizetype end = ini.indexOf("\r\n", at);
-    ini.replace(at + prefix.size(), (end < 0 ? ini.size() : end) - at - prefix.size(), value);
-    folder.write(kSettings, ini);
 }
 
 QByteArray roster_of(int players)
@@ -151,14 +89,13 @@ QList<FolderDamage> folder_damages()
             f.write(file, "\xEF\xBB\xBF" + platform::from_gbk(f.read(file)).toUtf8());
         });
         add("UTF-16 " + label, [file](ContestFolder& f) {
-            const QString text = platform::from_gbk(f.read(file));
-            f.write(file, "\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+            f.write(file, utf16_with_bom(platform::from_gbk(f.read(file))));
         });
-        add("folder as " + label, [file](ContestFolder& f) { replace_with_folder(f, file); });
-        add("pipe as " + label, [file](ContestFolder& f) { replace_with_fifo(f, file); });
-        add("broken link as " + label, [file](ContestFolder& f) { replace_with_link(f, file, f.root() + "/none"); });
-        add("/dev/zero as " + label, [file](ContestFolder& f) { replace_with_link(f, file, "/dev/zero"); });
-        add("65 MB " + label, [file](ContestFolder& f) { sparse_file(f, file, 65LL << 20); });
+        add("folder as " + label, [file](ContestFolder& f) { f.replace_with_folder(file); });
+        add("pipe as " + label, [file](ContestFolder& f) { f.replace_with_fifo(file); });
+        add("broken link as " + label, [file](ContestFolder& f) { f.replace_with_link(file, f.root() + "/none"); });
+        add("/dev/zero as " + label, [file](ContestFolder& f) { f.replace_with_link(file, "/dev/zero"); });
+        add("65 MB " + label, [file](ContestFolder& f) { f.replace_with_sparse_file(file, 65LL << 20); });
     }
     add("short lines", [](ContestFolder& f) {
         f.write(kRoster, gbk_lines({"1#甲", "", "2", "3#丙#单位#x.jpg"}));
@@ -173,19 +110,19 @@ QList<FolderDamage> folder_damages()
         f.write(kRoster, "1#" + big + "#u#p.jpg#" + big + "\r\n2#b#c#d#5");
         f.write(kBank, "1#" + big + "#t#" + big + "#10#30#q#a\r\n2#k#t#g#" + big + "#" + big + "#q#a");
         f.write(kRules, big);
-        set_setting(f, "比赛名称", big);
+        f.set_setting("比赛名称", QString::fromLatin1(big));
     });
     add("absurd settings", [](ContestFolder& f) {
-        set_setting(f, "主标题字号", "999999999");
-        set_setting(f, "副标题字号", "-5");
-        set_setting(f, "比赛规则字号", "abc");
-        set_setting(f, "问题字号", "2147483647");
-        set_setting(f, "答案字号", "-2147483648");
-        set_setting(f, "柱下字号", "100000");
-        set_setting(f, "柱宽", "2147483647");
+        f.set_setting("主标题字号", "999999999");
+        f.set_setting("副标题字号", "-5");
+        f.set_setting("比赛规则字号", "abc");
+        f.set_setting("问题字号", "2147483647");
+        f.set_setting("答案字号", "-2147483648");
+        f.set_setting("柱下字号", "100000");
+        f.set_setting("柱宽", "2147483647");
     });
-    add("negative bar width", [](ContestFolder& f) { set_setting(f, "柱宽", "-60"); set_setting(f, "柱下字号", "-1"); });
-    add("zero bar width", [](ContestFolder& f) { set_setting(f, "柱宽", "0"); set_setting(f, "柱下字号", "0"); });
+    add("negative bar width", [](ContestFolder& f) { f.set_setting("柱宽", "-60"); f.set_setting("柱下字号", "-1"); });
+    add("zero bar width", [](ContestFolder& f) { f.set_setting("柱宽", "0"); f.set_setting("柱下字号", "0"); });
     add("absurd scores", [](ContestFolder& f) {
         f.write(kRoster, gbk_lines({"1#甲#一#01.jpg#2147483647", "2#乙#二#02.jpg#-2147483648",
                                     "3#丙#三#03.jpg#99999999999", "4#丁#四#04.jpg#abc", "5#戊#五#05.jpg#"}));
@@ -196,7 +133,8 @@ QList<FolderDamage> folder_damages()
     add("one player", [](ContestFolder& f) { f.write(kRoster, gbk_lines({"1#甲#一#01.jpg#-7"})); });
     for (const QByteArray& skin : {QByteArray("../.."), QByteArray("/etc"), QByteArray(".."),
                                    QByteArray(5000, 'k'), QByteArray("a\\..\\..")})
-        add("skin " + QString::fromLatin1(skin.left(12)), [skin](ContestFolder& f) { set_setting(f, "界面风格", skin); });
+        add("skin " + QString::fromLatin1(skin.left(12)),
+            [skin](ContestFolder& f) { f.set_setting("界面风格", QString::fromLatin1(skin)); });
     add("hostile photo names", [](ContestFolder& f) {
         f.write(kRoster, gbk_lines({"1#甲#一#../../data/选手.txt#1", "2#乙#二#/dev/zero#2", "3#丙#三##3",
                                     "4#丁#四#..#4", "5#戊#五#" + QString(5000, 'p') + "#5",
@@ -211,21 +149,21 @@ QList<FolderDamage> folder_damages()
             f.write(p, {});
     });
     add("mislabelled pictures", [](ContestFolder& f) {
-        f.write(kCover, png({1024, 768}));
+        f.write(kCover, picture_file({1024, 768}, Qt::red, "PNG"));
         f.write(kPhoto, "GIF89a not really");
         f.write(kCustom, gbk("这不是图片"));
     });
     add("huge pictures", [](ContestFolder& f) {
         f.write(kCover, jpeg_claiming_huge_size());
-        sparse_file(f, kPhoto, 33LL << 20);
-        f.write(kCustom, jpeg({4000, 3000}));
+        f.replace_with_sparse_file(kPhoto, 33LL << 20);
+        f.write(kCustom, picture_file({4000, 3000}, kBlue, "JPG", 80));
     });
     add("odd things as pictures", [](ContestFolder& f) {
-        replace_with_fifo(f, kCover);
-        replace_with_link(f, kPhoto, "/dev/zero");
-        replace_with_folder(f, kCustom);
-        replace_with_link(f, "\\sounds\\notice.wav", f.root() + "/none");
-        replace_with_fifo(f, "\\sounds\\stop.wav");
+        f.replace_with_fifo(kCover);
+        f.replace_with_link(kPhoto, "/dev/zero");
+        f.replace_with_folder(kCustom);
+        f.replace_with_link("\\sounds\\notice.wav", f.root() + "/none");
+        f.replace_with_fifo("\\sounds\\stop.wav");
     });
     add("10,000 players", [](ContestFolder& f) { f.write(kRoster, roster_of(10000)); });
     return damages;

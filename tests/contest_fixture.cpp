@@ -5,12 +5,16 @@
 #include "settings_panel/settings_panel.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <cstdlib>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace testing {
 
@@ -33,6 +37,11 @@ QList<QByteArray> gbk_texts(const QStringList& texts)
 QByteArray gbk_lines(const QStringList& lines)
 {
     return gbk(lines.join(QStringLiteral("\r\n")));
+}
+
+QByteArray utf16_with_bom(const QString& text)
+{
+    return "\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
 }
 
 namespace {
@@ -93,12 +102,54 @@ QByteArray ContestFolder::read(const QString& relative) const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void ContestFolder::set_settings(const QList<QPair<QString, QString>>& values)
+{
+    const QString settings = QStringLiteral("\\data\\比赛信息.ini");
+    QStringList lines = platform::from_gbk(read(settings)).split(QStringLiteral("\r\n"));
+    for (const auto& [key, value] : values) {
+        bool found = false;
+        for (QString& line : lines)
+            if (line.startsWith(key + QLatin1Char('='))) {
+                line = key + QLatin1Char('=') + value;
+                found = true;
+            }
+        if (!found)
+            qFatal("no setting %s", qPrintable(key));
+    }
+    write_lines(settings, lines);
+}
+
+bool ContestFolder::replace_with_folder(const QString& relative)
+{
+    remove(relative);
+    return QDir().mkpath(path(relative));
+}
+
+bool ContestFolder::replace_with_fifo(const QString& relative)
+{
+    remove(relative);
+    return ::mkfifo(QFile::encodeName(path(relative)).constData(), 0600) == 0;
+}
+
+bool ContestFolder::replace_with_link(const QString& relative, const QString& target)
+{
+    remove(relative);
+    return QFile::link(target, path(relative));
+}
+
+bool ContestFolder::replace_with_sparse_file(const QString& relative, qint64 size)
+{
+    remove(relative);
+    QFile file(path(relative));
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
+}
+
 struct FileSizeLimit::Saved {
     rlimit limit{};
     void (*handler)(int) = nullptr;
 };
 
-FileSizeLimit::FileSizeLimit() : saved_(new Saved)
+FileSizeLimit::FileSizeLimit() : saved_(std::make_unique<Saved>())
 {
     getrlimit(RLIMIT_FSIZE, &saved_->limit);
     saved_->handler = std::signal(SIGXFSZ, SIG_IGN);
@@ -112,7 +163,29 @@ FileSizeLimit::~FileSizeLimit()
 {
     setrlimit(RLIMIT_FSIZE, &saved_->limit);
     std::signal(SIGXFSZ, saved_->handler);
-    delete saved_;
+}
+
+QByteArray picture_file(const QSize& size, const QColor& colour, const char* format, int quality)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format, quality))
+        qFatal("cannot encode a %s picture", format);
+    return bytes;
+}
+
+bool near(const QColor& a, const QColor& b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+           && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+bool internal(const QWidget* w)
+{
+    return w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"));
 }
 
 void reset_contest_state()

@@ -14,12 +14,20 @@
 
 namespace testing {
 
+// A text written in the source, in UTF-8.
+inline QString u(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
 // Lines given in Unicode as a contest file holds them: GBK, joined by CR LF,
 // with no line end after the last line.
 QByteArray gbk_lines(const QStringList& lines);
 QByteArray gbk(const QString& text);
 // Each text as GBK bytes.
 QList<QByteArray> gbk_texts(const QStringList& texts);
+// A text as UTF-16 (little-endian) bytes behind their byte-order mark.
+QByteArray utf16_with_bom(const QString& text);
 
 class ContestFolder {
 public:
@@ -33,6 +41,18 @@ public:
     void write_lines(const QString& relative, const QStringList& lines);
     void remove(const QString& relative);
     QByteArray read(const QString& relative) const;
+    // Replaces the values of keys of the settings file, keeping every other
+    // line; a key the file lacks stops the test program.
+    void set_settings(const QList<QPair<QString, QString>>& values);
+    void set_setting(const QString& key, const QString& value) { set_settings({{key, value}}); }
+
+    // What may lie in a file's place: a folder, a named pipe, a symbolic
+    // link to a target, a sparse file of a size without its disk space.
+    // Each tells whether it was made.
+    bool replace_with_folder(const QString& relative);
+    bool replace_with_fifo(const QString& relative);
+    bool replace_with_link(const QString& relative, const QString& target);
+    bool replace_with_sparse_file(const QString& relative, qint64 size);
 
     platform::FakeServices& fakes() { return *fakes_; }
 
@@ -66,8 +86,18 @@ public:
 
 private:
     struct Saved;
-    Saved* saved_;
+    std::unique_ptr<Saved> saved_;
 };
+
+// A picture file of one colour, in the format given ("JPG", "PNG"), at the
+// encoder's default quality unless one is given.
+QByteArray picture_file(const QSize& size, const QColor& colour, const char* format = "JPG", int quality = -1);
+
+// Whether two colours differ by at most the tolerance in red, green and blue.
+bool near(const QColor& a, const QColor& b, int tolerance);
+
+// A part that the toolkit makes inside a control (a list's viewport, scroll bars).
+bool internal(const QWidget* w);
 
 // Puts the contest state back to its start values.
 void reset_contest_state();

@@ -9,15 +9,11 @@
 #include "platform/gbk.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTest>
 #include <climits>
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/stat.h>
 
 using namespace console;
 using testing::ContestFolder;
@@ -146,34 +142,31 @@ private slots:
         QFETCH(int, expected);
         ContestFolder folder(false);
         folder.write("\\data\\题库.txt", "1#a");
-        const QString path = folder.path("\\data\\选手.txt");
-        const QByteArray name = QFile::encodeName(path);
+        const QString roster = "\\data\\选手.txt";
+        const QString path = folder.path(roster);
         if (kind == "fifo")
-            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+            QVERIFY(folder.replace_with_fifo(roster));
         else if (kind == "zero")
-            QVERIFY(QFile::link("/dev/zero", path));
+            QVERIFY(folder.replace_with_link(roster, "/dev/zero"));
         else if (kind == "folder link")
-            QVERIFY(QFile::link(folder.root(), path));
+            QVERIFY(folder.replace_with_link(roster, folder.root()));
         else if (kind == "broken")
-            QVERIFY(QFile::link(folder.root() + "/nothing", path));
+            QVERIFY(folder.replace_with_link(roster, folder.root() + "/nothing"));
         else if (kind == "file link")
-            QVERIFY(QFile::link(folder.path("\\data\\题库.txt"), path));
+            QVERIFY(folder.replace_with_link(roster, folder.path("\\data\\题库.txt")));
         else if (kind == "huge" || kind == "limit" || kind == "empty") {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            // A sparse file: its size without the disk space.
             const qint64 size = kind == "huge" ? kDataFileLimit + 1 : kind == "limit" ? kDataFileLimit : 0;
-            QVERIFY(file.resize(size));
+            QVERIFY(folder.replace_with_sparse_file(roster, size));
         }
         const FileContent content = read_file(path);
         QCOMPARE(int(content.state), expected);
         if (expected != int(FileState::read))
             QVERIFY(content.bytes.isEmpty());
-        if (kind == "limit")
+        if (kind == "limit") {
             QCOMPARE(content.bytes.size(), kDataFileLimit);
-        // Pictures have a lower limit.
-        if (kind == "limit")
+            // Pictures have a lower limit.
             QVERIFY(read_picture(path).isEmpty());
+        }
     }
 
     void files_missing_unreadable_and_read()
@@ -184,7 +177,7 @@ private slots:
         QCOMPARE(read_file(QString()).state, FileState::missing);
 
         // A folder where the roster should be: there, but not readable.
-        QVERIFY(QDir().mkpath(folder.path("\\data\\选手.txt")));
+        QVERIFY(folder.replace_with_folder("\\data\\选手.txt"));
         QCOMPARE(read_file(folder.path("\\data\\选手.txt")).state, FileState::unreadable);
         QCOMPARE(read_text(folder.path("\\data\\选手.txt")), QByteArray());
 
@@ -387,14 +380,6 @@ private slots:
         QCOMPARE(read_setting(ContestSettings::risk_points_3), gbk("三十"));
     }
 
-    void several_settings_are_not_written_over_an_unreadable_file()
-    {
-        ContestFolder folder(false);
-        QVERIFY(QDir().mkpath(folder.path("\\data\\比赛信息.ini")));
-        QVERIFY(!write_settings({{ContestSettings::contest_name, "x"}}));
-        QVERIFY(QFileInfo(folder.path("\\data\\比赛信息.ini")).isDir());
-    }
-
     void missing_keys_and_sections_are_added()
     {
         ContestFolder folder(false);
@@ -420,11 +405,15 @@ private slots:
         QCOMPARE(read_setting(ContestSettings::skin), gbk("默认"));
     }
 
+    // Neither one setting nor several are written over a settings file
+    // that cannot be read.
     void an_unreadable_settings_file_is_not_overwritten()
     {
         ContestFolder folder(false);
-        QVERIFY(QDir().mkpath(folder.path("\\data\\比赛信息.ini")));
+        QVERIFY(folder.replace_with_folder("\\data\\比赛信息.ini"));
         QVERIFY(!write_setting(ContestSettings::contest_name, "x"));
+        QVERIFY(QFileInfo(folder.path("\\data\\比赛信息.ini")).isDir());
+        QVERIFY(!write_settings({{ContestSettings::contest_name, "x"}}));
         QVERIFY(QFileInfo(folder.path("\\data\\比赛信息.ini")).isDir());
     }
 

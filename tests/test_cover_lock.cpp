@@ -14,34 +14,13 @@
 
 using testing::find;
 using testing::gbk;
+using testing::u;
 
 namespace {
 
 const QString kSettings = QStringLiteral("\\data\\比赛信息.ini");
 const QString kCover = QStringLiteral("\\skin\\默认\\比赛封面.jpg");
 const QString kRulesPicture = QStringLiteral("\\skin\\默认\\比赛规则.jpg");
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-// Replaces the values of keys of the settings file, keeping every other line.
-void set_settings(testing::ContestFolder& folder, const QList<QPair<QString, QString>>& values)
-{
-    QStringList lines = platform::from_gbk(folder.read(kSettings)).split(QStringLiteral("\r\n"));
-    for (const auto& [key, value] : values) {
-        bool found = false;
-        for (QString& line : lines)
-            if (line.startsWith(key + QLatin1Char('='))) {
-                line = key + QLatin1Char('=') + value;
-                found = true;
-            }
-        if (!found)
-            qFatal("no setting %s", qPrintable(key));
-    }
-    folder.write_lines(kSettings, lines);
-}
 
 QWidget* frame(QWidget* w)
 {
@@ -115,7 +94,7 @@ private slots:
     void first_press_shows_the_cover_over_the_audience_half()
     {
         testing::ContestFolder folder;
-        set_settings(folder, {{u("比赛名称"), u("消防知识竞赛")}, {u("主办单位"), u("第三车间")},
+        folder.set_settings({{u("比赛名称"), u("消防知识竞赛")}, {u("主办单位"), u("第三车间")},
                               {u("主标题字号"), u("36")}, {u("副标题字号"), u("25")}});
         testing::Console console(folder);
         QWidget* w = &console.window();
@@ -212,7 +191,7 @@ private slots:
         QFETCH(QString, setting);
         QFETCH(int, size);
         testing::ContestFolder folder;
-        set_settings(folder, {{u("主标题字号"), setting}, {u("副标题字号"), setting}});
+        folder.set_settings({{u("主标题字号"), setting}, {u("副标题字号"), setting}});
         testing::Console console(folder);
         QWidget* w = &console.window();
         testing::click(w, u("按钮6"));
@@ -226,14 +205,14 @@ private slots:
     void settings_file_is_read_at_every_press()
     {
         testing::ContestFolder folder;
-        set_settings(folder, {{u("比赛名称"), u("旧名称")}, {u("主办单位"), u("旧单位")},
+        folder.set_settings({{u("比赛名称"), u("旧名称")}, {u("主办单位"), u("旧单位")},
                               {u("主标题字号"), u("36")}, {u("副标题字号"), u("25")}});
         testing::Console console(folder);
         QWidget* w = &console.window();
         testing::click(w, u("按钮6"));
         QCOMPARE(label(w, "右透明标签比赛名称1")->text(), gbk(u("旧名称")));
 
-        set_settings(folder, {{u("比赛名称"), u("新名称")}, {u("主办单位"), u("新单位")},
+        folder.set_settings({{u("比赛名称"), u("新名称")}, {u("主办单位"), u("新单位")},
                               {u("主标题字号"), u("60")}, {u("副标题字号"), u("48")}});
         QCOMPARE(label(w, "右透明标签比赛名称1")->text(), gbk(u("旧名称")));
 

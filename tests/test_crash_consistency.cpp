@@ -5,14 +5,12 @@
 // whose click had returned must be in it.
 
 #include "contest_fixture.h"
+#include "kill_child.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTest>
 #include <chrono>
-#include <csignal>
 #include <random>
-#include <thread>
 
 using namespace testing;
 
@@ -88,28 +86,19 @@ private slots:
                                      : 30000;
         while (kills < 40 || (kills < 300 && clock.elapsed() < budget_ms)) {
             const int generation = std::max({stored.settings, stored.roster, stored.bank});
-            QProcess child;
-            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(QStringLiteral(CRASH_LOOP_CHILD), {folder.root(), QString::number(generation)});
-            QVERIFY(child.waitForStarted());
-            while (!child.canReadLine())
-                QVERIFY2(child.waitForReadyRead(30000), "the console did not start");
-            QCOMPARE(child.readLine().trimmed(), "ready " + QByteArray::number(stored.score));
-
-            std::this_thread::sleep_for(std::chrono::microseconds(moment_us(random)));
-            ::kill(pid_t(child.processId()), SIGKILL);
-            QVERIFY(child.waitForFinished(10000));
-            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+            QList<QByteArray> lines;
+            kill_child_after(QStringLiteral(CRASH_LOOP_CHILD), {folder.root(), QString::number(generation)},
+                             "ready " + QByteArray::number(stored.score), 30000,
+                             std::chrono::microseconds(moment_us(random)), lines);
+            if (QTest::currentTestFailed())
+                return;
             ++kills;
 
             // The clicks that returned, in the child's order.
             Stored returned = stored;
             Step step = Step::score;
             int round = generation + 1;
-            for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
-                if (line.isEmpty())
-                    continue;
-                QVERIFY2(!line.startsWith("message"), line.constData());
+            for (const QByteArray& line : lines) {
                 const QList<QByteArray> words = line.split(' ');
                 QCOMPARE(words.size(), 2);
                 const int value = words[1].toInt();

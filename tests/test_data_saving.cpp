@@ -17,16 +17,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
+#include <optional>
 
 using namespace testing;
 using console::state;
 using platform::Button;
 
 namespace {
-
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 const QString kSavedCall = u("message 提示: 保存成功！");
 const char* const kDataFiles[] = {"\\data\\比赛信息.ini", "\\data\\比赛规则.txt", "\\data\\选手.txt",
@@ -87,6 +84,16 @@ private:
 
 const QString kBusy = u("正在更新数据，请稍候……");
 const QString kSave = u("保存以上设置");
+
+// A save that reloads the console: its button read the busy caption at every
+// refill of a console list, and there was at least one; it read its own
+// caption again when the message was shown.
+void check_busy_while_reloading(const CaptionWatch& watch)
+{
+    QVERIFY(!watch.while_refilling.isEmpty());
+    QCOMPARE(watch.while_refilling, QStringList(watch.while_refilling.size(), kBusy));
+    QCOMPARE(watch.at_message, QStringList{kSave + u(" / 保存成功！")});
+}
 
 }  // namespace
 
@@ -176,11 +183,8 @@ private slots:
         t.p().编辑框比赛名称->setText(u("新名称"));
         t.p().按钮保存基本设置->click();
 
-        QVERIFY(!watch.while_refilling.isEmpty());
-        QCOMPARE(watch.while_refilling.removeDuplicates(), watch.while_refilling.size() - 1);
-        QCOMPARE(watch.while_refilling, QStringList{kBusy});
+        check_busy_while_reloading(watch);
         QVERIFY2(watch.painted.contains(kBusy), qPrintable(watch.painted.join(u("|"))));
-        QCOMPARE(watch.at_message, QStringList{kSave + u(" / 保存成功！")});
         QCOMPARE(watch.name_at_message, u("新名称"));  // the message comes after the reload
     }
 
@@ -217,10 +221,8 @@ private slots:
         QCOMPARE(c.编辑框分数->text(), u("100"));
         QCOMPARE(c.透明标签选手得分->shown_text(), u("100"));
         QCOMPARE(c.右透明标签选手得分1->shown_text(), u("100"));
-        QCOMPARE(watch.while_refilling.removeDuplicates(), watch.while_refilling.size() - 1);
-        QCOMPARE(watch.while_refilling, QStringList{kBusy});
+        check_busy_while_reloading(watch);
         QVERIFY(watch.painted.contains(kBusy));
-        QCOMPARE(watch.at_message, QStringList{kSave + u(" / 保存成功！")});
         QCOMPARE(t.p().按钮保存选手->text(), kSave);
     }
 
@@ -275,9 +277,7 @@ private slots:
 
         QVERIFY(t.folder.read("\\data\\题库.txt").endsWith(gbk(u("\r\n99#主观题#简答题#加赛题#50#60#新问题#新答案"))));
         QCOMPARE(item_texts(t.window(), u("列表框题组")), groups);
-        QCOMPARE(watch.while_refilling.removeDuplicates(), watch.while_refilling.size() - 1);
-        QCOMPARE(watch.while_refilling, QStringList{kBusy});
-        QCOMPARE(watch.at_message, QStringList{kSave + u(" / 保存成功！")});
+        check_busy_while_reloading(watch);
 
         // The next load reads the bank; the next refill lists the group.
         t.p().按钮保存基本设置->click();
@@ -438,17 +438,16 @@ private slots:
         if (how == u("elsewhere"))
             t.fakes().program_folder = program.path();
         if (how == u("folder")) {
-            t.folder.remove(unsaved);
-            QVERIFY(QDir().mkpath(t.folder.path(unsaved)));
+            QVERIFY(t.folder.replace_with_folder(unsaved));
         }
         const QList<QByteArray> before = read_files(t.folder.root());
         const QString name = t.c().透明标签比赛名称->shown_text();
         const QStringList players = item_texts(t.window(), u("列表框选手"));
         const QString base = how == u("elsewhere") ? program.path() : t.folder.root();
         {
-            std::unique_ptr<FileSizeLimit> limit;
+            std::optional<FileSizeLimit> limit;
             if (how == u("full"))
-                limit = std::make_unique<FileSizeLimit>();
+                limit.emplace();
             click(t.window(), button);
         }
 

@@ -7,9 +7,7 @@
 #include "console/folder_check.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTest>
-#include <sys/stat.h>
 
 using namespace testing;
 using console::state;
@@ -76,20 +74,15 @@ private slots:
             } else if (kind == "no settings") {
                 folder.remove("\\data\\比赛信息.ini");
             } else if (kind == "roster folder") {
-                folder.remove("\\data\\选手.txt");
-                QVERIFY(QDir().mkpath(folder.path("\\data\\选手.txt")));
+                QVERIFY(folder.replace_with_folder("\\data\\选手.txt"));
             } else if (kind == "bank fifo") {
-                folder.remove("\\data\\题库.txt");
-                QCOMPARE(::mkfifo(QFile::encodeName(folder.path("\\data\\题库.txt")).constData(), 0600), 0);
+                QVERIFY(folder.replace_with_fifo("\\data\\题库.txt"));
             } else if (kind == "roster utf8") {
                 folder.write("\\data\\选手.txt", QString("1#先锋队#第一车间#01.jpg#100").toUtf8());
             } else if (kind == "settings bom") {
                 folder.write("\\data\\比赛信息.ini", "\xEF\xBB\xBF" + folder.read("\\data\\比赛信息.ini"));
             } else if (kind == "rules utf16") {
-                const QString rules = QString::fromUtf8("比赛规则");
-                QByteArray bytes("\xFF\xFE");
-                bytes += QByteArray(reinterpret_cast<const char*>(rules.utf16()), rules.size() * 2);
-                folder.write("\\data\\比赛规则.txt", bytes);
+                folder.write("\\data\\比赛规则.txt", utf16_with_bom(QString::fromUtf8("比赛规则")));
             } else if (kind == "no pictures") {
                 QVERIFY(QDir(folder.path("\\skin")).removeRecursively());
                 QVERIFY(QDir(folder.path("\\sounds")).removeRecursively());
@@ -126,10 +119,8 @@ private slots:
     void a_pipe_in_place_of_a_picture_does_not_block()
     {
         ContestFolder folder;
-        folder.remove("\\skin\\默认\\比赛封面.jpg");
-        QCOMPARE(::mkfifo(QFile::encodeName(folder.path("\\skin\\默认\\比赛封面.jpg")).constData(), 0600), 0);
-        folder.remove("\\选手照片\\01.jpg");
-        QVERIFY(QFile::link("/dev/zero", folder.path("\\选手照片\\01.jpg")));
+        QVERIFY(folder.replace_with_fifo("\\skin\\默认\\比赛封面.jpg"));
+        QVERIFY(folder.replace_with_link("\\选手照片\\01.jpg", "/dev/zero"));
         Console console(folder);
         QVERIFY(console.c().图片框比赛封面->picture_bytes().isEmpty());
         QVERIFY(console.c().图片框选手照片->picture_bytes().isEmpty());

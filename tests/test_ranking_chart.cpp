@@ -22,6 +22,7 @@ using platform::bgr;
 using platform::Canvas;
 using testing::find;
 using testing::gbk;
+using testing::u;
 
 Q_DECLARE_METATYPE(ChartRectangle)
 
@@ -36,16 +37,10 @@ char* toString(const ChartRectangle& r)
 namespace {
 
 const QString kRoster = QStringLiteral("\\data\\选手.txt");
-const QString kSettings = QStringLiteral("\\data\\比赛信息.ini");
 
 const QColor kBar(255, 51, 0);
 const QColor kBeige(243, 242, 214);
 const QColor kGreen(51, 179, 2);
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // One bar as the chart must draw it: (x1, y1) to (x2, 413) on 画板1 and
 // (rx1, ry1) to (rx2, 529) on 右画板1.
@@ -74,28 +69,13 @@ QStringList roster(const QList<int>& scores)
     return lines;
 }
 
-// Replaces the value of a key of the settings file, keeping every other line.
-void set_setting(testing::ContestFolder& folder, const QString& key, const QString& value)
-{
-    QStringList lines = platform::from_gbk(folder.read(kSettings)).split(QStringLiteral("\r\n"));
-    bool found = false;
-    for (QString& line : lines)
-        if (line.startsWith(key + QLatin1Char('='))) {
-            line = key + QLatin1Char('=') + value;
-            found = true;
-        }
-    if (!found)
-        qFatal("no setting %s", qPrintable(key));
-    folder.write_lines(kSettings, lines);
-}
-
 // A contest folder whose roster holds the lines given, with the bar width
 // and the label font size given.
 void prepare(testing::ContestFolder& folder, const QStringList& lines, int width, int label)
 {
     folder.write_lines(kRoster, lines);
-    set_setting(folder, u("柱宽"), QString::number(width));
-    set_setting(folder, u("柱下字号"), QString::number(label));
+    folder.set_setting(u("柱宽"), QString::number(width));
+    folder.set_setting(u("柱下字号"), QString::number(label));
 }
 
 Canvas* canvas(QWidget* w, const char* name)
@@ -535,15 +515,15 @@ private slots:
         testing::ContestFolder folder;
         folder.write_lines(kRoster, {roster_line(1, u("2147483647")), roster_line(2, u("-2147483648")),
                                      roster_line(3, u("99999999999")), u("4#短行"), roster_line(5, u("abc"))});
-        set_setting(folder, u("柱宽"), u("99999999999"));
-        set_setting(folder, u("柱下字号"), u("2147483647"));
+        folder.set_setting(u("柱宽"), u("99999999999"));
+        folder.set_setting(u("柱下字号"), u("2147483647"));
         testing::Console console(folder);
         QWidget* w = &console.window();
         testing::click(w, u("按钮9"));
         QCOMPARE(canvas(w, "画板1")->drawing().size(), QSize(800, 413));
 
-        set_setting(folder, u("柱宽"), u("-2147483648"));
-        set_setting(folder, u("柱下字号"), u("-5"));
+        folder.set_setting(u("柱宽"), u("-2147483648"));
+        folder.set_setting(u("柱下字号"), u("-5"));
         console::load_contest_settings();
         testing::click(w, u("按钮9"));
         QCOMPARE(canvas(w, "画板2")->drawing().pixelColor(400, 100), kGreen);

@@ -4,14 +4,12 @@
 // the last score whose click had returned or the one being confirmed.
 
 #include "contest_fixture.h"
+#include "kill_child.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTest>
 #include <chrono>
-#include <csignal>
 #include <random>
-#include <thread>
 
 using namespace testing;
 
@@ -66,28 +64,15 @@ private slots:
         clock.start();
         // Enough kills to land inside writes many times, within a few seconds.
         while (kills < 8 || (clock.elapsed() < 4000 && kills < 60)) {
-            QProcess child;
-            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(QStringLiteral(SCORING_KILL_CHILD), {folder.root()});
-            QVERIFY(child.waitForStarted());
-            while (!child.canReadLine())
-                QVERIFY2(child.waitForReadyRead(20000), "the console did not start");
-            const QByteArray ready = child.readLine().trimmed();
-            QCOMPARE(ready, "ready " + QByteArray::number(stored));
-
-            std::this_thread::sleep_for(std::chrono::microseconds(moment_us(random)));
-            ::kill(pid_t(child.processId()), SIGKILL);
-            QVERIFY(child.waitForFinished(10000));
-            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+            QList<QByteArray> lines;
+            kill_child_after(QStringLiteral(SCORING_KILL_CHILD), {folder.root()}, "ready " + QByteArray::number(stored),
+                             20000, std::chrono::microseconds(moment_us(random)), lines);
+            if (QTest::currentTestFailed())
+                return;
             ++kills;
 
             int returned = stored;
-            for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
-                if (line.isEmpty())
-                    continue;
-                QVERIFY2(!line.startsWith("message"), line.constData());
-                // A line is one write to the pipe, shorter than its atomic
-                // size, so even the last one arrives whole.
+            for (const QByteArray& line : lines) {
                 bool ok = false;
                 const int score = line.toInt(&ok);
                 QVERIFY2(ok, line.constData());

@@ -12,8 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace testing;
@@ -340,11 +339,9 @@ private slots:
         } else if (fault == "no data folder") {
             QVERIFY(QDir(t.folder.path("\\data")).removeRecursively());
         } else if (fault == "folder") {
-            t.folder.remove(kRoster);
-            QVERIFY(QDir().mkpath(path));
+            QVERIFY(t.folder.replace_with_folder(kRoster));
         } else if (fault == "loop") {
-            t.folder.remove(kRoster);
-            QVERIFY(QFile::link(path, path));
+            QVERIFY(t.folder.replace_with_link(kRoster, path));
         } else if (fault == "folder gone") {
             t.folder.fakes().current_folder = t.folder.root() + "/gone";
         }
@@ -357,9 +354,9 @@ private slots:
         if (button == QStringLiteral("手动改分"))
             t.step("type 110");
         {
-            std::unique_ptr<FileSizeLimit> tiny;
+            std::optional<FileSizeLimit> tiny;
             if (fault == "no space")
-                tiny = std::make_unique<FileSizeLimit>();
+                tiny.emplace();
             t.step(button);
         }
 

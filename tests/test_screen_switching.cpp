@@ -13,7 +13,6 @@
 #include "platform/transparent_label.h"
 #include "platform/visibility.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +23,7 @@
 using console::state;
 using testing::find;
 using testing::gbk;
+using testing::picture_file;
 
 namespace {
 
@@ -135,19 +135,6 @@ void press_all(QWidget* w, const QStringList& buttons)
 {
     for (const QString& b : buttons)
         testing::click(w, b);
-}
-
-// A small JPEG file of one colour.
-QByteArray jpeg(QColor colour)
-{
-    QImage image(16, 12, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "JPG"))
-        qFatal("cannot encode a JPEG picture");
-    return bytes;
 }
 
 }  // namespace
@@ -607,9 +594,9 @@ private slots:
         testing::ContestFolder folder;
         testing::Console console(folder);
         QWidget* w = &console.window();
-        const QByteArray red = jpeg(Qt::red);
-        const QByteArray blue = jpeg(Qt::blue);
-        const QByteArray green = jpeg(Qt::green);
+        const QByteArray red = picture_file({16, 12}, Qt::red);
+        const QByteArray blue = picture_file({16, 12}, Qt::blue);
+        const QByteArray green = picture_file({16, 12}, Qt::green);
 
         folder.write(kCustom1, red);
         press(w, QStringLiteral("按钮10"));
@@ -662,8 +649,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
         };
-        const QByteArray red = jpeg(Qt::red);
-        const QByteArray green = jpeg(Qt::green);
+        const QByteArray red = picture_file({16, 12}, Qt::red);
+        const QByteArray green = picture_file({16, 12}, Qt::green);
         put(kCustom1, red);
         put(kCustom2, green);
         put(kRoster, testing::gbk_lines({"1#别处队#别处车间#01.jpg#999"}));

@@ -24,14 +24,6 @@ using platform::TextArea;
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// A part that the toolkit makes inside a control (scroll bars, viewports).
-bool internal(const QWidget* w)
-{
-    return w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"));
-}
-
 // What a control shows as its text.
 QString shown_text(QWidget* w)
 {
@@ -242,9 +234,7 @@ private slots:
             // The ground inside the group, away from every control, is beige.
             // (the style may shade the inside of the frame a little).
             const QColor inside = grab.pixelColor(g->geometry().bottomLeft() + QPoint(8, -8));
-            QVERIFY2(std::abs(inside.red() - 243) <= 4 && std::abs(inside.green() - 242) <= 4
-                         && std::abs(inside.blue() - 214) <= 4,
-                     qPrintable(inside.name()));
+            QVERIFY2(near(inside, QColor(243, 242, 214), 4), qPrintable(inside.name()));
         }
         t.p().按钮21->click();
     }

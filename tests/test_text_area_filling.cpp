@@ -16,11 +16,6 @@ using platform::TextArea;
 
 namespace {
 
-QString u(const char* s)
-{
-    return QString::fromUtf8(s);
-}
-
 // A question bank of about `bytes` bytes: CR LF lines of GBK text.
 QByteArray large_bank(qsizetype bytes, const char* question = "问题内容")
 {

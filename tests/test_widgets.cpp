@@ -1,5 +1,7 @@
 // The window's control kinds and the platform services, on their own.
 
+#include "contest_fixture.h"
+
 #include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/edit_box.h"
@@ -13,32 +15,16 @@
 #include "platform/warm_up.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace platform;
+using testing::near;
+using testing::picture_file;
 
 namespace {
-
-QByteArray jpeg_of(const QSize& size, const QColor& colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
-
-bool near(const QColor& a, const QColor& b, int tolerance = 12)
-{
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-           && std::abs(a.blue() - b.blue()) <= tolerance;
-}
 
 // A ListBox beside a plain Qt list, both in the lists' font and size: the
 // plain one lays its items out as the style measures them, one by one.
@@ -86,12 +72,12 @@ private slots:
         parent.resize(200, 100);
         PictureBox box(&parent);
         box.setGeometry(0, 0, 200, 100);
-        box.set_picture(jpeg_of({20, 10}, Qt::blue));
+        box.set_picture(picture_file({20, 10}, Qt::blue));
         QCOMPARE(box.picture().size(), QSize(20, 10));
-        QVERIFY(near(box.grab().toImage().pixelColor(190, 90), Qt::blue));
+        QVERIFY(near(box.grab().toImage().pixelColor(190, 90), Qt::blue, 12));
 
         for (const QByteArray& bytes : {QByteArray(), QByteArray("not a picture"),
-                                        jpeg_of({20, 10}, Qt::red).left(40)}) {
+                                        picture_file({20, 10}, Qt::red).left(40)}) {
             box.set_picture(bytes);
             QCOMPARE(box.picture_bytes(), bytes);
             QVERIFY(box.picture().isNull());

@@ -31,11 +31,12 @@
 using platform::bgr;
 using platform::visible_flag;
 using testing::find;
+using testing::internal;
+using testing::near;
 using testing::top_child;
+using testing::u;
 
 namespace {
-
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The child widgets of a control, topmost first.
 QStringList stacking(QWidget* parent)
@@ -48,24 +49,12 @@ QStringList stacking(QWidget* parent)
     return names;
 }
 
-// A part that the toolkit makes inside a control (a list's viewport, scroll bars).
-bool internal(const QWidget* w)
-{
-    return w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"));
-}
-
 bool is_or_inside(const QWidget* w, const QWidget* ancestor)
 {
     for (; w; w = w->parentWidget())
         if (w == ancestor)
             return true;
     return false;
-}
-
-bool near(const QColor& a, const QColor& b, int tolerance)
-{
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 bool greenish(const QColor& c) { return c.green() > c.red() + 30 && c.green() > c.blue() + 30; }
