@@ -164,22 +164,14 @@ struct LineSpan {
     qsizetype next;
 };
 
-// The lines of a text, each ended by CR LF or a lone LF; the line end after
-// the last line opens no further line.
+// The lines of a text, as for_each_line finds them.
 QList<LineSpan> line_spans(const QByteArray& text)
 {
     QList<LineSpan> lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        const qsizetype lf = text.indexOf('\n', start);
-        if (lf < 0) {
-            lines.append({start, text.size(), text.size()});
-            break;
-        }
-        const qsizetype end = lf > start && text.at(lf - 1) == '\r' ? lf - 1 : lf;
-        lines.append({start, end, lf + 1});
-        start = lf + 1;
-    }
+    const char* const base = text.constData();
+    for_each_line(text, [&](const char* begin, const char* end, const char* next) {
+        lines.append({begin - base, end - base, next - base});
+    });
     return lines;
 }
 
@@ -187,21 +179,11 @@ QList<LineSpan> line_spans(const QByteArray& text)
 
 TextLines split_lines(const Text& text)
 {
-    // Every line ends in LF (CR LF or a lone LF); the line end after the
-    // last line opens no further line.
     TextLines lines;
-    const char* at = text.constData();
-    const char* const end = at + text.size();
-    lines.reserve(std::count(at, end, '\n') + 1);
-    while (at < end) {
-        const auto* lf = static_cast<const char*>(std::memchr(at, '\n', end - at));
-        const char* stop = lf ? lf : end;
-        const char* line_end = lf && stop > at && stop[-1] == '\r' ? stop - 1 : stop;
-        lines.append(Text(at, line_end - at));
-        if (!lf)
-            break;
-        at = lf + 1;
-    }
+    lines.reserve(std::count(text.cbegin(), text.cend(), '\n') + 1);
+    for_each_line(text, [&](const char* begin, const char* end, const char*) {
+        lines.append(Text(begin, end - begin));
+    });
     return lines;
 }
 

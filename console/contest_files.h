@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <cstring>
 
 namespace console {
 
@@ -158,6 +159,25 @@ Text read_text(const QString& path);
 // read_text, cut into lines.
 TextLines read_text_lines(const QString& path);
 TextLines split_lines(const Text& text);
+// Calls f(begin, end, next) for each line of the text, in order, as
+// split_lines cuts them: [begin, end) is the line without its line end, and
+// next is where the following line starts (the end of the text after the
+// last line). Nothing is copied.
+template <typename F>
+void for_each_line(const Text& text, F&& f)
+{
+    const char* at = text.constData();
+    const char* const stop = at + text.size();
+    while (at < stop) {
+        const auto* lf = static_cast<const char*>(std::memchr(at, '\n', size_t(stop - at)));
+        if (!lf) {
+            f(at, stop, stop);  // a last line without a line end
+            return;
+        }
+        f(at, lf > at && lf[-1] == '\r' ? lf - 1 : lf, lf + 1);
+        at = lf + 1;
+    }
+}
 // Replaces the whole file by the text, atomically: the text goes to a
 // temporary file in the same folder, is flushed to the disk, and takes the
 // file's name only when complete. Returns whether it succeeded; after a
