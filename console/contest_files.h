@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstring>
+#include <optional>
 
 namespace console {
 
@@ -231,6 +232,11 @@ bool write_settings(const QList<SettingValue>& values);
 // ("0100" gives 100, "-5" gives -5, "12abc" gives 12). A text without
 // digits gives 0; a value beyond the 32-bit range gives the nearest end of it.
 int text_to_integer(const Text& text);
+// The value of a text that is wholly a decimal whole number: blanks around
+// it and an optional sign are allowed, nothing else; a text without digits,
+// with any other character, or with a value beyond the 32-bit range gives
+// nothing.
+std::optional<int> whole_number(const Text& text);
 // Decimal digits with a leading minus sign when negative.
 Text integer_to_text(int value);
 
