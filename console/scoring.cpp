@@ -19,8 +19,9 @@ namespace {
 // writes it: number, name, unit and photo from the shown line, then the score.
 Text player_line(int score)
 {
-    return state.player_number + '#' + state.player_name + '#' + state.player_unit + '#'
-           + state.player_photo + '#' + integer_to_text(score);
+    return join_fields({state.player_number, state.player_name, state.player_unit,
+                        state.player_photo, integer_to_text(score)},
+                       PlayerRecord::field_count);
 }
 
 // The score a change gives, or nothing when it would leave the 32-bit range.
