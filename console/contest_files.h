@@ -10,6 +10,7 @@
 
 #include "platform/gbk.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -188,6 +189,14 @@ bool write_text(const QString& path, const Text& text);
 Fields split_fields(const Text& line);
 // Fields 1 to count joined by "#" (missing fields as empty texts).
 Text join_fields(const Fields& fields, int count);
+// Whether a line begins with the given fields: it is `fields` itself, or
+// `fields` followed by "#" and more.
+inline bool begins_with_fields(QByteArrayView line, QByteArrayView fields)
+{
+    return line.size() >= fields.size()
+           && (line.size() == fields.size() || line.at(fields.size()) == '#')
+           && std::memcmp(line.data(), fields.data(), size_t(fields.size())) == 0;
+}
 
 // One value of a settings file's bytes, read as read_setting reads it.
 Text setting_in(const QByteArray& file, QStringView section, QStringView key);

@@ -83,11 +83,10 @@ void show_current_question()
 // line's first eight fields joined by "#".
 bool entry_came_from(const Text& entry, const Text& line)
 {
-    if (line.startsWith(entry))
-        return line.size() == entry.size() || line.at(entry.size()) == '#';
     // A line of fewer than eight fields was padded with empty ones.
-    return line.count('#') < QuestionRecord::field_count - 1
-           && join_fields(split_fields(line), QuestionRecord::field_count) == entry;
+    return begins_with_fields(line, entry)
+           || (line.count('#') < QuestionRecord::field_count - 1
+               && join_fields(split_fields(line), QuestionRecord::field_count) == entry);
 }
 
 // Takes the line a drawn entry was made of out of the bank in play (the
