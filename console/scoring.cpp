@@ -87,9 +87,15 @@ void write_back_player_line()
         }
     }
 
-    refresh_player_list();
-    if (!failure.isEmpty())
+    if (!failure.isEmpty()) {
+        refresh_player_list();
         tell_operator(failure);
+        return;
+    }
+    // The roster now holds exactly the text just written: the list takes its
+    // lines from that text instead of reading the file back.
+    set_player_lines(split_lines(state.player_file_text));
+    fill_player_list();
 }
 
 }  // namespace
