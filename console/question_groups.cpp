@@ -98,13 +98,10 @@ void build_question_pool()
     Controls& c = ui();
     state.selected_group = c.列表框题组->item_text(c.列表框题组->selection());
     state.draw_pool = TextLines();
-    // Only the lines of the selected group are cut into fields; the scratch
-    // list ends as the walk over every line leaves it, with the last line's.
+    // Only the lines of the selected group are cut into fields.
     for (const Text& line : state.question_lines)
         if (field_of_line(line, QuestionRecord::group) == QByteArrayView(state.selected_group))
             state.draw_pool.append(join_fields(split_fields(line), QuestionRecord::field_count));
-    if (!state.question_lines.isEmpty())
-        state.pool_scan_fields = split_fields(state.question_lines.last());
     show_whether_anything_is_left();
 }
 
