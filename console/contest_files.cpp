@@ -164,22 +164,14 @@ struct LineSpan {
     qsizetype next;
 };
 
-// The lines of a text, each ended by CR LF or a lone LF; the line end after
-// the last line opens no further line.
+// The lines of a text, as for_each_line finds them.
 QList<LineSpan> line_spans(const QByteArray& text)
 {
     QList<LineSpan> lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        const qsizetype lf = text.indexOf('\n', start);
-        if (lf < 0) {
-            lines.append({start, text.size(), text.size()});
-            break;
-        }
-        const qsizetype end = lf > start && text.at(lf - 1) == '\r' ? lf - 1 : lf;
-        lines.append({start, end, lf + 1});
-        start = lf + 1;
-    }
+    const char* const base = text.constData();
+    for_each_line(text, [&](const char* begin, const char* end, const char* next) {
+        lines.append({begin - base, end - base, next - base});
+    });
     return lines;
 }
 
@@ -187,21 +179,11 @@ QList<LineSpan> line_spans(const QByteArray& text)
 
 TextLines split_lines(const Text& text)
 {
-    // Every line ends in LF (CR LF or a lone LF); the line end after the
-    // last line opens no further line.
     TextLines lines;
-    const char* at = text.constData();
-    const char* const end = at + text.size();
-    lines.reserve(std::count(at, end, '\n') + 1);
-    while (at < end) {
-        const auto* lf = static_cast<const char*>(std::memchr(at, '\n', end - at));
-        const char* stop = lf ? lf : end;
-        const char* line_end = lf && stop > at && stop[-1] == '\r' ? stop - 1 : stop;
-        lines.append(Text(at, line_end - at));
-        if (!lf)
-            break;
-        at = lf + 1;
-    }
+    lines.reserve(std::count(text.cbegin(), text.cend(), '\n') + 1);
+    for_each_line(text, [&](const char* begin, const char* end, const char*) {
+        lines.append(Text(begin, end - begin));
+    });
     return lines;
 }
 
@@ -265,10 +247,24 @@ Text join_fields(const Fields& fields, int count)
 
 // ---- numbers -------------------------------------------------------------
 
-int text_to_integer(const Text& text)
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// A decimal number at the start of a text: blanks, an optional sign, then
+// the digits up to the first other character.
+struct ScannedNumber {
+    long long value = 0;     // signed; its size saturated at INT_MAX + 1
+    bool saturated = false;  // the digits gave more than INT_MAX + 1
+    bool has_digits = false;
+    qsizetype end = 0;       // just after the last digit (or the sign)
+};
+
+ScannedNumber scan_number(const Text& text)
 {
+    ScannedNumber number;
     qsizetype i = 0;
-    while (i < text.size() && (text.at(i) == ' ' || text.at(i) == '\t'))
+    while (i < text.size() && is_blank(text.at(i)))
         ++i;
     bool negative = false;
     if (i < text.size() && (text.at(i) == '-' || text.at(i) == '+')) {
@@ -277,17 +273,41 @@ int text_to_integer(const Text& text)
     }
     long long value = 0;
     for (; i < text.size() && text.at(i) >= '0' && text.at(i) <= '9'; ++i) {
+        number.has_digits = true;
         value = value * 10 + (text.at(i) - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            value = static_cast<long long>(INT_MAX) + 1;  // saturated; the rest cannot matter
+        if (value > static_cast<long long>(INT_MAX) + 1) {
+            value = static_cast<long long>(INT_MAX) + 1;  // the rest cannot matter
+            number.saturated = true;
+        }
     }
-    if (negative)
-        value = -value;
+    number.value = negative ? -value : value;
+    number.end = i;
+    return number;
+}
+
+}  // namespace
+
+int text_to_integer(const Text& text)
+{
+    const long long value = scan_number(text).value;
     if (value > INT_MAX)
         return INT_MAX;
     if (value < INT_MIN)
         return INT_MIN;
     return static_cast<int>(value);
+}
+
+std::optional<int> whole_number(const Text& text)
+{
+    const ScannedNumber number = scan_number(text);
+    if (!number.has_digits || number.saturated)
+        return std::nullopt;
+    for (qsizetype i = number.end; i < text.size(); ++i)
+        if (!is_blank(text.at(i)))
+            return std::nullopt;
+    if (number.value < INT_MIN || number.value > INT_MAX)
+        return std::nullopt;
+    return static_cast<int>(number.value);
 }
 
 Text integer_to_text(int value)
@@ -298,8 +318,6 @@ Text integer_to_text(int value)
 // ---- the settings file ---------------------------------------------------
 
 namespace {
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 Text trimmed_blanks(const Text& text)
 {

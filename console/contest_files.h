@@ -10,9 +10,12 @@
 
 #include "platform/gbk.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <cstring>
+#include <optional>
 
 namespace console {
 
@@ -158,6 +161,25 @@ Text read_text(const QString& path);
 // read_text, cut into lines.
 TextLines read_text_lines(const QString& path);
 TextLines split_lines(const Text& text);
+// Calls f(begin, end, next) for each line of the text, in order, as
+// split_lines cuts them: [begin, end) is the line without its line end, and
+// next is where the following line starts (the end of the text after the
+// last line). Nothing is copied.
+template <typename F>
+void for_each_line(const Text& text, F&& f)
+{
+    const char* at = text.constData();
+    const char* const stop = at + text.size();
+    while (at < stop) {
+        const auto* lf = static_cast<const char*>(std::memchr(at, '\n', size_t(stop - at)));
+        if (!lf) {
+            f(at, stop, stop);  // a last line without a line end
+            return;
+        }
+        f(at, lf > at && lf[-1] == '\r' ? lf - 1 : lf, lf + 1);
+        at = lf + 1;
+    }
+}
 // Replaces the whole file by the text, atomically: the text goes to a
 // temporary file in the same folder, is flushed to the disk, and takes the
 // file's name only when complete. Returns whether it succeeded; after a
@@ -167,6 +189,14 @@ bool write_text(const QString& path, const Text& text);
 Fields split_fields(const Text& line);
 // Fields 1 to count joined by "#" (missing fields as empty texts).
 Text join_fields(const Fields& fields, int count);
+// Whether a line begins with the given fields: it is `fields` itself, or
+// `fields` followed by "#" and more.
+inline bool begins_with_fields(QByteArrayView line, QByteArrayView fields)
+{
+    return line.size() >= fields.size()
+           && (line.size() == fields.size() || line.at(fields.size()) == '#')
+           && std::memcmp(line.data(), fields.data(), size_t(fields.size())) == 0;
+}
 
 // One value of a settings file's bytes, read as read_setting reads it.
 Text setting_in(const QByteArray& file, QStringView section, QStringView key);
@@ -211,6 +241,11 @@ bool write_settings(const QList<SettingValue>& values);
 // ("0100" gives 100, "-5" gives -5, "12abc" gives 12). A text without
 // digits gives 0; a value beyond the 32-bit range gives the nearest end of it.
 int text_to_integer(const Text& text);
+// The value of a text that is wholly a decimal whole number: blanks around
+// it and an optional sign are allowed, nothing else; a text without digits,
+// with any other character, or with a value beyond the 32-bit range gives
+// nothing.
+std::optional<int> whole_number(const Text& text);
 // Decimal digits with a leading minus sign when negative.
 Text integer_to_text(int value);
 

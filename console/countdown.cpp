@@ -2,6 +2,7 @@
 
 #include "contest_state.h"
 #include "controls.h"
+#include "platform/colour.h"
 #include "platform/services.h"
 
 #include <climits>
@@ -12,8 +13,8 @@ namespace {
 
 constexpr int kRunningPeriodMs = 1000;
 constexpr int kStopped = 0;
-constexpr int kBlack = 0;
-constexpr int kRed = 255;
+constexpr int kBlack = platform::bgr(0, 0, 0);
+constexpr int kRed = platform::bgr(255, 0, 0);
 // How long each colour of a warning flash stays on the time labels.
 constexpr int kFlashMs = 200;
 constexpr int kLastWarning = 1;
@@ -59,7 +60,7 @@ void countdown_tick()
         platform::pause_ms(kFlashMs);
     }
     if (state.time_left == 0) {
-        c.时钟1->set_period(kStopped);
+        pause_countdown();
         play(paths::stop_sound);
     }
 }

@@ -40,9 +40,14 @@ QByteArray read_photo()
 
 void refresh_player_list()
 {
+    read_roster();
+    fill_player_list();
+}
+
+void fill_player_list()
+{
     ListBox* list = ui().列表框选手;
     const int remembered = list->selection();
-    read_roster();
     list->clear_items();
     const int count = static_cast<int>(state.player_lines.size());
     for (int n = 0; n < count; ++n)

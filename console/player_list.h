@@ -8,6 +8,10 @@ namespace console {
 // neither the current player nor any label, and runs no selection handler.
 void refresh_player_list();
 
+// refresh_player_list without the reading: refills 列表框选手 from
+// player_lines as they are.
+void fill_player_list();
+
 // Re-reads the roster and shows line current_player_index on the player
 // overview and the answering screen of both halves and in the score box.
 // A position outside the roster shows an empty player with the score 0.

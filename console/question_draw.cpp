@@ -4,6 +4,7 @@
 
 #include "contest_state.h"
 #include "controls.h"
+#include "countdown.h"
 #include "operator_messages.h"
 #include "platform/colour.h"
 #include "platform/services.h"
@@ -15,8 +16,8 @@ namespace console {
 
 namespace {
 
-constexpr int kRed = 255;
-constexpr int kWhite = 0xFFFFFF;
+constexpr int kRed = platform::bgr(255, 0, 0);
+constexpr int kWhite = platform::bgr(255, 255, 255);
 // How long each colour of the no-group flash stays on the group list.
 constexpr int kFlashMs = 400;
 
@@ -83,11 +84,10 @@ void show_current_question()
 // line's first eight fields joined by "#".
 bool entry_came_from(const Text& entry, const Text& line)
 {
-    if (line.startsWith(entry))
-        return line.size() == entry.size() || line.at(entry.size()) == '#';
     // A line of fewer than eight fields was padded with empty ones.
-    return line.count('#') < QuestionRecord::field_count - 1
-           && join_fields(split_fields(line), QuestionRecord::field_count) == entry;
+    return begins_with_fields(line, entry)
+           || (line.count('#') < QuestionRecord::field_count - 1
+               && join_fields(split_fields(line), QuestionRecord::field_count) == entry);
 }
 
 // Takes the line a drawn entry was made of out of the bank in play (the
@@ -123,7 +123,7 @@ void draw_random_question()
         const int position = std::clamp(r, 1, count) - 1;
         const Text entry = state.draw_pool.at(position);
         set_current_question(entry);
-        ui().时钟1->set_period(0);
+        pause_countdown();
         show_current_question();
         state.draw_pool.removeAt(position);
         remove_from_bank(entry);

@@ -50,8 +50,6 @@ void refresh_group_list()
     // The list holds each line's group with the repeats taken out: the groups
     // are gathered first and the list filled once, so no item is ever added
     // only to be deleted again.
-    // Filled this way the list holds no repeats, so there is nothing for
-    // remove_duplicate_items to take out.
     list->clear_items();
     for (const Text& group : groups_of(state.question_lines))
         list->add_item(group);
@@ -83,26 +81,15 @@ void set_current_question(const Text& line)
 
 void remove_duplicate_items(ListBox* list)
 {
-    // The positions of the items to delete: every item whose text an
-    // earlier item has.
     QSet<Text> seen;
-    QList<int> repeats;
-    const int count = list->item_count();
-    for (int position = 0; position < count; ++position) {
+    for (int position = 0; position < list->item_count();) {
         const Text text = list->item_text(position);
-        if (seen.contains(text))
-            repeats.append(position);
-        else
+        if (seen.contains(text)) {
+            list->delete_item(position);
+        } else {
             seen.insert(text);
-    }
-    // Deleted a run of neighbours at a time, the last run first, so that the
-    // positions of the runs before it stay as they are.
-    for (qsizetype last = repeats.size() - 1; last >= 0;) {
-        qsizetype first = last;
-        while (first > 0 && repeats.at(first - 1) == repeats.at(first) - 1)
-            --first;
-        list->delete_items(repeats.at(first), int(last - first + 1));
-        last = first - 1;
+            ++position;
+        }
     }
 }
 
@@ -111,13 +98,10 @@ void build_question_pool()
     Controls& c = ui();
     state.selected_group = c.列表框题组->item_text(c.列表框题组->selection());
     state.draw_pool = TextLines();
-    // Only the lines of the selected group are cut into fields; the scratch
-    // list ends as the walk over every line leaves it, with the last line's.
+    // Only the lines of the selected group are cut into fields.
     for (const Text& line : state.question_lines)
         if (field_of_line(line, QuestionRecord::group) == QByteArrayView(state.selected_group))
             state.draw_pool.append(join_fields(split_fields(line), QuestionRecord::field_count));
-    if (!state.question_lines.isEmpty())
-        state.pool_scan_fields = split_fields(state.question_lines.last());
     show_whether_anything_is_left();
 }
 

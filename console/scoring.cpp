@@ -19,43 +19,9 @@ namespace {
 // writes it: number, name, unit and photo from the shown line, then the score.
 Text player_line(int score)
 {
-    return state.player_number + '#' + state.player_name + '#' + state.player_unit + '#'
-           + state.player_photo + '#' + integer_to_text(score);
-}
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-// A decimal whole number with an optional sign and blanks around it, within
-// the 32-bit range; nothing for any other text.
-std::optional<int> whole_number(const Text& text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && is_blank(text.at(from)))
-        ++from;
-    while (to > from && is_blank(text.at(to - 1)))
-        --to;
-    bool negative = false;
-    if (from < to && (text.at(from) == '-' || text.at(from) == '+')) {
-        negative = text.at(from) == '-';
-        ++from;
-    }
-    if (from == to)
-        return std::nullopt;
-    long long value = 0;
-    for (qsizetype i = from; i < to; ++i) {
-        const char c = text.at(i);
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            return std::nullopt;
-    }
-    if (negative)
-        value = -value;
-    if (value < INT_MIN || value > INT_MAX)
-        return std::nullopt;
-    return static_cast<int>(value);
+    return join_fields({state.player_number, state.player_name, state.player_unit,
+                        state.player_photo, integer_to_text(score)},
+                       PlayerRecord::field_count);
 }
 
 // The score a change gives, or nothing when it would leave the 32-bit range.
@@ -121,9 +87,15 @@ void write_back_player_line()
         }
     }
 
-    refresh_player_list();
-    if (!failure.isEmpty())
+    if (!failure.isEmpty()) {
+        refresh_player_list();
         tell_operator(failure);
+        return;
+    }
+    // The roster now holds exactly the text just written: the list takes its
+    // lines from that text instead of reading the file back.
+    set_player_lines(split_lines(state.player_file_text));
+    fill_player_list();
 }
 
 }  // namespace

@@ -211,12 +211,6 @@ Text ListBox::item_text(int position) const
 
 void ListBox::delete_item(int position) { delete takeItem(position); }
 
-void ListBox::delete_items(int position, int count)
-{
-    if (count > 0)
-        model()->removeRows(position, count);
-}
-
 int ListBox::selection() const
 {
     const QListWidgetItem* it = currentItem();

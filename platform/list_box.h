@@ -33,8 +33,6 @@ public:
     // The bytes of the item at a position; the empty text outside the list.
     Text item_text(int position) const;
     void delete_item(int position);
-    // Deletes `count` neighbouring items from a position on, all at once.
-    void delete_items(int position, int count);
 
     int selection() const;
     // Selects the item at a position (-1 or a position outside the list:
