@@ -3,7 +3,6 @@
 #include "colour.h"
 
 #include <QPaintEvent>
-#include <QSet>
 #include <QTimer>
 
 #include <QPainter>
@@ -116,7 +115,6 @@ struct Canvas::Operation {
 // A drawing made ahead, and where it has got to.
 struct Canvas::Ahead {
     QByteArray key;
-    bool picture = true;  // otherwise its texts are only laid out
     QSize size;
     int background = 0;
     bool recording = true;
@@ -323,11 +321,10 @@ void Canvas::restore(const Settings& s)
     font_number_ = s.font_number;
 }
 
-void Canvas::begin_drawing_ahead(const QByteArray& key, bool picture)
+void Canvas::begin_drawing_ahead(const QByteArray& key)
 {
     auto ahead = std::make_unique<Ahead>();
     ahead->key = key;
-    ahead->picture = picture;
     ahead->size = size();
     ahead->background = background_;
     ahead->settings = settings();
@@ -348,23 +345,6 @@ void Canvas::end_drawing_ahead()
             ahead_.reset();
             return;
         }
-    if (!ahead_->picture) {
-        // Each text once, and only one not laid out yet.
-        std::vector<Operation> texts;
-        QSet<std::pair<int, Text>> seen;
-        for (Operation& op : ahead_->operations) {
-            if (op.kind != Operation::Text)
-                continue;
-            const auto laid = laid_out_.constFind(op.font_number);
-            if (laid != laid_out_.constEnd() && laid->contains(op.text))
-                continue;
-            if (!seen.contains({op.font_number, op.text})) {
-                seen.insert({op.font_number, op.text});
-                texts.push_back(std::move(op));
-            }
-        }
-        ahead_->operations = std::move(texts);
-    }
     QTimer::singleShot(0, this, [this] { draw_ahead(kAheadStep); });
 }
 
@@ -373,21 +353,6 @@ bool Canvas::draw_ahead(std::size_t operations)
     if (!ahead_ || ahead_->recording)
         return false;
     Ahead& a = *ahead_;
-    if (!a.picture) {
-        const std::size_t end = std::min(a.operations.size(), a.painted + operations);
-        for (std::size_t i = a.painted; i < end; ++i) {
-            const Operation& op = a.operations[i];
-            if (op.kind == Operation::Text && !breaks_line(op.text))
-                (void)laid_out(op);
-        }
-        a.painted = end;
-        if (a.painted < a.operations.size()) {
-            QTimer::singleShot(0, this, [this] { draw_ahead(kAheadStep); });
-            return false;
-        }
-        ahead_.reset();
-        return true;
-    }
     if (a.image.isNull()) {
         a.image = new_picture(a.size.expandedTo(QSize(1, 1)), colour_from_bgr(a.background));
     }
@@ -409,7 +374,7 @@ bool Canvas::draw_ahead(std::size_t operations)
 
 bool Canvas::take_drawn_ahead(const QByteArray& key)
 {
-    if (!ahead_ || ahead_->recording || !ahead_->picture || ahead_->key != key || ahead_->size != size()
+    if (!ahead_ || ahead_->recording || ahead_->key != key || ahead_->size != size()
         || ahead_->background != background_ || size().isEmpty())
         return false;
     // What is left of it is drawn now.

@@ -101,9 +101,7 @@ public:
     // background up, on a picture of its own while the program waits for
     // events, a little at each turn. The drawing settings are as they were
     // afterwards. A new drawing ahead replaces the previous one.
-    // With `picture` false, only the texts are laid out ahead (a drawing
-    // after that finds them laid out), and there is nothing to take.
-    void begin_drawing_ahead(const QByteArray& key, bool picture = true);
+    void begin_drawing_ahead(const QByteArray& key);
     void end_drawing_ahead();
     // Whether a drawing ahead of this key is under way or done.
     bool drawing_ahead(const QByteArray& key) const;
