@@ -360,7 +360,9 @@ bool Canvas::draw_ahead(std::size_t operations)
         find_hidden_parts(a.image, a.operations);
         a.hidden_parts_found = true;
     }
-    const std::size_t end = std::min(a.operations.size(), a.painted + operations);
+    // Counted from what is left, so that any number of operations asked
+    // for, the largest too, ends at the last one.
+    const std::size_t end = a.painted + std::min(operations, a.operations.size() - a.painted);
     paint(a.image, a.operations, a.painted, end);
     a.painted = end;
     if (a.painted < a.operations.size()) {
@@ -369,6 +371,7 @@ bool Canvas::draw_ahead(std::size_t operations)
     }
     a.operations.clear();
     a.operations.shrink_to_fit();
+    a.painted = 0;  // of none left
     return true;
 }
 
@@ -378,8 +381,7 @@ bool Canvas::take_drawn_ahead(const QByteArray& key)
         || ahead_->background != background_ || size().isEmpty())
         return false;
     // What is left of it is drawn now.
-    while (!draw_ahead(std::numeric_limits<std::size_t>::max())) {
-    }
+    draw_ahead(std::numeric_limits<std::size_t>::max());
     pending_.clear();
     image_ = ahead_->image;
     ahead_.reset();
