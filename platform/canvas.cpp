@@ -345,7 +345,20 @@ void Canvas::end_drawing_ahead()
             ahead_.reset();
             return;
         }
-    QTimer::singleShot(0, this, [this] { draw_ahead(kAheadStep); });
+    queue_ahead_step();
+}
+
+void Canvas::queue_ahead_step()
+{
+    // One step at a time is waiting, whichever drawing ahead it finds: one
+    // that replaces another goes on with the step already queued.
+    if (ahead_step_queued_)
+        return;
+    ahead_step_queued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        ahead_step_queued_ = false;
+        draw_ahead(kAheadStep);
+    });
 }
 
 bool Canvas::draw_ahead(std::size_t operations)
@@ -366,7 +379,7 @@ bool Canvas::draw_ahead(std::size_t operations)
     paint(a.image, a.operations, a.painted, end);
     a.painted = end;
     if (a.painted < a.operations.size()) {
-        QTimer::singleShot(0, this, [this] { draw_ahead(kAheadStep); });
+        queue_ahead_step();
         return false;
     }
     a.operations.clear();

@@ -143,6 +143,9 @@ private:
     void add(Operation&& op);
     // Puts more of the drawing ahead on its picture; true once it is whole.
     bool draw_ahead(std::size_t operations);
+    // Has the next turn of the event loop put a step of the drawing ahead
+    // on its picture, unless a step is queued already.
+    void queue_ahead_step();
 
     // Brings the picture to the canvas's size: what was drawn stays where
     // it lies, new area gets the background colour.
@@ -190,6 +193,7 @@ private:
     QByteArray remembered_key_;
     quint64 remembered_revision_ = 0;
     std::unique_ptr<Ahead> ahead_;
+    bool ahead_step_queued_ = false;  // a step of the drawing ahead waits for the event loop
 };
 
 }  // namespace platform
