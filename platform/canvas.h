@@ -82,12 +82,6 @@ public:
 
     // What the canvas shows, with everything drawn so far.
     const QImage& drawing();
-    // Whether anything was ever drawn on the canvas's present picture (a
-    // canvas that only shows its background holds none).
-    bool holds_drawing() const { return !image_.isNull() || !pending_.empty(); }
-    // Counts every change of what the canvas shows (drawing, clearing,
-    // resizing): equal numbers mean the same drawing.
-    quint64 revision() const { return revision_; }
 
     // A drawing named by a key: the caller makes the key of everything
     // that decides the drawing (the drawing calls and their settings).
@@ -189,6 +183,8 @@ private:
     // Texts laid out, by their bytes, for each font's number.
     QHash<int, QHash<Text, QStaticText>> laid_out_;
     qsizetype laid_out_count_ = 0;
+    // Counts every change of what the canvas shows (drawing, clearing,
+    // resizing): equal numbers mean the same drawing.
     quint64 revision_ = 0;
     QByteArray remembered_key_;
     quint64 remembered_revision_ = 0;
