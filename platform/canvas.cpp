@@ -256,7 +256,6 @@ void Canvas::draw_text(int x, int y, const Text& text)
             if (qsizetype(fonts_.size()) >= kMostFonts) {
                 fonts_.clear();
                 laid_out_.clear();
-                laid_out_count_ = 0;
             }
             font_ = QFont(face_);
             font_.setPixelSize(pixels);
@@ -496,19 +495,16 @@ bool Canvas::find_hidden_parts(const QImage& image, std::vector<Operation>& oper
 
 const QStaticText& Canvas::laid_out(const Operation& op)
 {
-    QHash<Text, QStaticText>* texts = &laid_out_[op.font_number];
-    auto found = texts->constFind(op.text);
-    if (found != texts->constEnd())
+    const std::pair<int, Text> key(op.font_number, op.text);
+    const auto found = laid_out_.constFind(key);
+    if (found != laid_out_.constEnd())
         return *found;
-    if (++laid_out_count_ > kMostLaidOut) {
+    if (laid_out_.size() >= kMostLaidOut)
         laid_out_.clear();
-        laid_out_count_ = 1;
-        texts = &laid_out_[op.font_number];
-    }
     QStaticText text(from_gbk(op.text));
     text.setTextFormat(Qt::PlainText);
     text.prepare(QTransform(), op.font);
-    return *texts->insert(op.text, text);
+    return *laid_out_.insert(key, text);
 }
 
 void Canvas::flush()

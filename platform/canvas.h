@@ -21,6 +21,7 @@
 #include <QStaticText>
 #include <QWidget>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -180,9 +181,8 @@ private:
     };
     std::vector<MadeFont> fonts_;
     std::vector<Operation> pending_;  // drawing not yet on the picture
-    // Texts laid out, by their bytes, for each font's number.
-    QHash<int, QHash<Text, QStaticText>> laid_out_;
-    qsizetype laid_out_count_ = 0;
+    // Texts laid out, by their font's number and their bytes.
+    QHash<std::pair<int, Text>, QStaticText> laid_out_;
     // Counts every change of what the canvas shows (drawing, clearing,
     // resizing): equal numbers mean the same drawing.
     quint64 revision_ = 0;
