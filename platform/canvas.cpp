@@ -3,7 +3,6 @@
 #include "colour.h"
 
 #include <QPaintEvent>
-#include <QSet>
 #include <QTimer>
 
 #include <QPainter>
@@ -116,7 +115,6 @@ struct Canvas::Operation {
 // A drawing made ahead, and where it has got to.
 struct Canvas::Ahead {
     QByteArray key;
-    bool picture = true;  // otherwise its texts are only laid out
     QSize size;
     int background = 0;
     bool recording = true;
@@ -258,7 +256,6 @@ void Canvas::draw_text(int x, int y, const Text& text)
             if (qsizetype(fonts_.size()) >= kMostFonts) {
                 fonts_.clear();
                 laid_out_.clear();
-                laid_out_count_ = 0;
             }
             font_ = QFont(face_);
             font_.setPixelSize(pixels);
@@ -323,11 +320,10 @@ void Canvas::restore(const Settings& s)
     font_number_ = s.font_number;
 }
 
-void Canvas::begin_drawing_ahead(const QByteArray& key, bool picture)
+void Canvas::begin_drawing_ahead(const QByteArray& key)
 {
     auto ahead = std::make_unique<Ahead>();
     ahead->key = key;
-    ahead->picture = picture;
     ahead->size = size();
     ahead->background = background_;
     ahead->settings = settings();
@@ -348,24 +344,20 @@ void Canvas::end_drawing_ahead()
             ahead_.reset();
             return;
         }
-    if (!ahead_->picture) {
-        // Each text once, and only one not laid out yet.
-        std::vector<Operation> texts;
-        QSet<std::pair<int, Text>> seen;
-        for (Operation& op : ahead_->operations) {
-            if (op.kind != Operation::Text)
-                continue;
-            const auto laid = laid_out_.constFind(op.font_number);
-            if (laid != laid_out_.constEnd() && laid->contains(op.text))
-                continue;
-            if (!seen.contains({op.font_number, op.text})) {
-                seen.insert({op.font_number, op.text});
-                texts.push_back(std::move(op));
-            }
-        }
-        ahead_->operations = std::move(texts);
-    }
-    QTimer::singleShot(0, this, [this] { draw_ahead(kAheadStep); });
+    queue_ahead_step();
+}
+
+void Canvas::queue_ahead_step()
+{
+    // One step at a time is waiting, whichever drawing ahead it finds: one
+    // that replaces another goes on with the step already queued.
+    if (ahead_step_queued_)
+        return;
+    ahead_step_queued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        ahead_step_queued_ = false;
+        draw_ahead(kAheadStep);
+    });
 }
 
 bool Canvas::draw_ahead(std::size_t operations)
@@ -373,21 +365,6 @@ bool Canvas::draw_ahead(std::size_t operations)
     if (!ahead_ || ahead_->recording)
         return false;
     Ahead& a = *ahead_;
-    if (!a.picture) {
-        const std::size_t end = std::min(a.operations.size(), a.painted + operations);
-        for (std::size_t i = a.painted; i < end; ++i) {
-            const Operation& op = a.operations[i];
-            if (op.kind == Operation::Text && !breaks_line(op.text))
-                (void)laid_out(op);
-        }
-        a.painted = end;
-        if (a.painted < a.operations.size()) {
-            QTimer::singleShot(0, this, [this] { draw_ahead(kAheadStep); });
-            return false;
-        }
-        ahead_.reset();
-        return true;
-    }
     if (a.image.isNull()) {
         a.image = new_picture(a.size.expandedTo(QSize(1, 1)), colour_from_bgr(a.background));
     }
@@ -395,26 +372,28 @@ bool Canvas::draw_ahead(std::size_t operations)
         find_hidden_parts(a.image, a.operations);
         a.hidden_parts_found = true;
     }
-    const std::size_t end = std::min(a.operations.size(), a.painted + operations);
+    // Counted from what is left, so that any number of operations asked
+    // for, the largest too, ends at the last one.
+    const std::size_t end = a.painted + std::min(operations, a.operations.size() - a.painted);
     paint(a.image, a.operations, a.painted, end);
     a.painted = end;
     if (a.painted < a.operations.size()) {
-        QTimer::singleShot(0, this, [this] { draw_ahead(kAheadStep); });
+        queue_ahead_step();
         return false;
     }
     a.operations.clear();
     a.operations.shrink_to_fit();
+    a.painted = 0;  // of none left
     return true;
 }
 
 bool Canvas::take_drawn_ahead(const QByteArray& key)
 {
-    if (!ahead_ || ahead_->recording || !ahead_->picture || ahead_->key != key || ahead_->size != size()
+    if (!ahead_ || ahead_->recording || ahead_->key != key || ahead_->size != size()
         || ahead_->background != background_ || size().isEmpty())
         return false;
     // What is left of it is drawn now.
-    while (!draw_ahead(std::numeric_limits<std::size_t>::max())) {
-    }
+    draw_ahead(std::numeric_limits<std::size_t>::max());
     pending_.clear();
     image_ = ahead_->image;
     ahead_.reset();
@@ -516,19 +495,16 @@ bool Canvas::find_hidden_parts(const QImage& image, std::vector<Operation>& oper
 
 const QStaticText& Canvas::laid_out(const Operation& op)
 {
-    QHash<Text, QStaticText>* texts = &laid_out_[op.font_number];
-    auto found = texts->constFind(op.text);
-    if (found != texts->constEnd())
+    const std::pair<int, Text> key(op.font_number, op.text);
+    const auto found = laid_out_.constFind(key);
+    if (found != laid_out_.constEnd())
         return *found;
-    if (++laid_out_count_ > kMostLaidOut) {
+    if (laid_out_.size() >= kMostLaidOut)
         laid_out_.clear();
-        laid_out_count_ = 1;
-        texts = &laid_out_[op.font_number];
-    }
     QStaticText text(from_gbk(op.text));
     text.setTextFormat(Qt::PlainText);
     text.prepare(QTransform(), op.font);
-    return *texts->insert(op.text, text);
+    return *laid_out_.insert(key, text);
 }
 
 void Canvas::flush()

@@ -21,6 +21,7 @@
 #include <QStaticText>
 #include <QWidget>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -82,12 +83,6 @@ public:
 
     // What the canvas shows, with everything drawn so far.
     const QImage& drawing();
-    // Whether anything was ever drawn on the canvas's present picture (a
-    // canvas that only shows its background holds none).
-    bool holds_drawing() const { return !image_.isNull() || !pending_.empty(); }
-    // Counts every change of what the canvas shows (drawing, clearing,
-    // resizing): equal numbers mean the same drawing.
-    quint64 revision() const { return revision_; }
 
     // A drawing named by a key: the caller makes the key of everything
     // that decides the drawing (the drawing calls and their settings).
@@ -101,9 +96,7 @@ public:
     // background up, on a picture of its own while the program waits for
     // events, a little at each turn. The drawing settings are as they were
     // afterwards. A new drawing ahead replaces the previous one.
-    // With `picture` false, only the texts are laid out ahead (a drawing
-    // after that finds them laid out), and there is nothing to take.
-    void begin_drawing_ahead(const QByteArray& key, bool picture = true);
+    void begin_drawing_ahead(const QByteArray& key);
     void end_drawing_ahead();
     // Whether a drawing ahead of this key is under way or done.
     bool drawing_ahead(const QByteArray& key) const;
@@ -145,6 +138,9 @@ private:
     void add(Operation&& op);
     // Puts more of the drawing ahead on its picture; true once it is whole.
     bool draw_ahead(std::size_t operations);
+    // Has the next turn of the event loop put a step of the drawing ahead
+    // on its picture, unless a step is queued already.
+    void queue_ahead_step();
 
     // Brings the picture to the canvas's size: what was drawn stays where
     // it lies, new area gets the background colour.
@@ -185,13 +181,15 @@ private:
     };
     std::vector<MadeFont> fonts_;
     std::vector<Operation> pending_;  // drawing not yet on the picture
-    // Texts laid out, by their bytes, for each font's number.
-    QHash<int, QHash<Text, QStaticText>> laid_out_;
-    qsizetype laid_out_count_ = 0;
+    // Texts laid out, by their font's number and their bytes.
+    QHash<std::pair<int, Text>, QStaticText> laid_out_;
+    // Counts every change of what the canvas shows (drawing, clearing,
+    // resizing): equal numbers mean the same drawing.
     quint64 revision_ = 0;
     QByteArray remembered_key_;
     quint64 remembered_revision_ = 0;
     std::unique_ptr<Ahead> ahead_;
+    bool ahead_step_queued_ = false;  // a step of the drawing ahead waits for the event loop
 };
 
 }  // namespace platform
