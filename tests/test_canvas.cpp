@@ -173,6 +173,65 @@ private slots:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
+    // A drawing made ahead and taken at any stage of its making (none of
+    // its steps run, some, all) shows exactly what the same calls drawn at
+    // once show; so does one that replaced an earlier drawing ahead.
+    void drawing_ahead_taken_at_any_stage_equals_drawing_at_once_data()
+    {
+        QTest::addColumn<int>("turns");  // of the event loop before the press
+        QTest::addColumn<bool>("replacing");
+        QTest::newRow("no step run") << 0 << false;
+        QTest::newRow("one turn") << 1 << false;
+        QTest::newRow("three turns") << 3 << false;
+        QTest::newRow("all of it") << 1000 << false;
+        QTest::newRow("replacing another, one turn") << 1 << true;
+    }
+    void drawing_ahead_taken_at_any_stage_equals_drawing_at_once()
+    {
+        QFETCH(int, turns);
+        QFETCH(bool, replacing);
+        const QSize size(300, 120);
+        const int background = bgr(243, 242, 214);
+        // Many more calls than a turn of the event loop draws ahead.
+        const auto draw = [](Canvas& canvas, int seed) {
+            canvas.set_font_face(QStringLiteral("微软雅黑"));
+            canvas.set_font_size(14);
+            canvas.set_text_colour(bgr(0, 0, 255));
+            canvas.set_brush(Canvas::SolidBrush, bgr(255, 51, 0));
+            canvas.set_pen(Canvas::SolidPen, 1, bgr(10, 200, 10));
+            for (int i = 0; i < 1200; ++i) {
+                const int x = (i * 37 + seed) % 300, y = (i * 53 + seed) % 120;
+                if (i % 2)
+                    canvas.fill_rectangle(x, y, x + 7, y + 9);
+                else
+                    canvas.draw_text(x, y, QByteArray::number(i % 97));
+            }
+        };
+        Canvas at_once;
+        at_once.resize(size);
+        at_once.set_background_colour(background);
+        at_once.clear_to_background();
+        draw(at_once, 0);
+
+        Canvas ahead;
+        ahead.resize(size);
+        ahead.set_background_colour(background);
+        if (replacing) {
+            ahead.begin_drawing_ahead("earlier");
+            draw(ahead, 5);
+            ahead.end_drawing_ahead();
+            QCoreApplication::processEvents();
+        }
+        ahead.begin_drawing_ahead("chart");
+        draw(ahead, 0);
+        ahead.end_drawing_ahead();
+        for (int i = 0; i < turns && ahead.drawing_ahead("chart"); ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(ahead.take_drawn_ahead("chart"));
+        const QString difference = first_difference(ahead.drawing(), at_once.drawing());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
     void clearing_removes_everything_drawn()
     {
         Canvas canvas;
