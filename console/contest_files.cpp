@@ -177,12 +177,24 @@ QList<LineSpan> line_spans(const QByteArray& text)
 
 }  // namespace
 
+Text shared_part(const Text& text, const char* begin, const char* end)
+{
+    Text part = text;
+    Text::DataPointer& bytes = part.data_ptr();
+    // Raw data outside any allocation has no owner to share: it is copied.
+    if (!bytes.isMutable())
+        return Text(begin, end - begin);
+    bytes.ptr = const_cast<char*>(begin);
+    bytes.size = end - begin;
+    return part;
+}
+
 TextLines split_lines(const Text& text)
 {
     TextLines lines;
     lines.reserve(std::count(text.cbegin(), text.cend(), '\n') + 1);
     for_each_line(text, [&](const char* begin, const char* end, const char*) {
-        lines.append(Text(begin, end - begin));
+        lines.append(shared_part(text, begin, end));
     });
     return lines;
 }

@@ -85,6 +85,36 @@ private slots:
         QCOMPARE(split_lines(text), expected);
     }
 
+    // Lines share the text's bytes: a change to one line, made while the
+    // text and the other lines still share them or after they are gone,
+    // changes that line alone; raw data is copied.
+    void lines_are_values()
+    {
+        QByteArray text("12#a\r\n34#b\r\n56#c");
+        TextLines lines = split_lines(text);
+        lines[0] += "#x";
+        lines[1][0] = '9';
+        lines[2].replace("56", "7");
+        QCOMPARE(text, QByteArray("12#a\r\n34#b\r\n56#c"));
+        QCOMPARE(lines, (TextLines{"12#a#x", "94#b", "7#c"}));
+        QCOMPARE(split_lines(text), (TextLines{"12#a", "34#b", "56#c"}));
+
+        // The last holder of the bytes grows its line in place; what it
+        // writes past its end belongs to no other line any longer.
+        TextLines alone = split_lines(QByteArray("aa\r\nbb\r\ncc"));
+        Text first = alone.first();
+        alone.clear();
+        first += "#more";
+        QCOMPARE(first, QByteArray("aa#more"));
+
+        static const char raw[] = "r1\r\nr2";
+        const QByteArray outside = QByteArray::fromRawData(raw, sizeof raw - 1);
+        TextLines copied = split_lines(outside);
+        copied[0][0] = 'X';
+        QCOMPARE(copied, (TextLines{"X1", "r2"}));
+        QCOMPARE(QByteArray(raw), QByteArray("r1\r\nr2"));
+    }
+
     void integers_data()
     {
         QTest::addColumn<QByteArray>("text");
