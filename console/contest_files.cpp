@@ -191,8 +191,10 @@ Text shared_part(const Text& text, const char* begin, const char* end)
 
 TextLines split_lines(const Text& text)
 {
+    qsizetype count = 0;
+    for_each_line(text, [&](const char*, const char*, const char*) { ++count; });
     TextLines lines;
-    lines.reserve(std::count(text.cbegin(), text.cend(), '\n') + 1);
+    lines.reserve(count);
     for_each_line(text, [&](const char* begin, const char* end, const char*) {
         lines.append(shared_part(text, begin, end));
     });

@@ -16,7 +16,7 @@ namespace {
 
 // How many items the list's first layout lays out before the list is first
 // painted: more than it shows.
-constexpr int kFirstBatch = 100;
+constexpr int kFirstBatch = 32;
 
 // An item shows at most this many characters: a list is a few hundred pixels
 // wide, and laying out an absurdly long text would hold up the window.
