@@ -5,6 +5,8 @@
 #include "startup.h"
 #include "window_layout.h"
 
+#include "platform/shown_pictures.h"
+
 namespace console {
 
 namespace {
@@ -25,6 +27,10 @@ MainWindow::MainWindow(WindowPart further_part)
     // controls are built; the start-up below takes them from there.
     const ReadAhead data_files({contest_path(Base::current_directory, paths::question_bank),
                                 contest_path(Base::current_directory, paths::roster)});
+    // The cover is what the window opens on: its pictures are made from now
+    // on too, and the cover boxes take them when the contest is loaded.
+    const platform::PictureAhead cover(read_cover_picture(),
+                                       {kMonitorScreenSize, kAudienceScreenSize});
     setObjectName(QStringLiteral("窗口"));
     setWindowTitle(QStringLiteral("榕曦知识竞赛系统"));
     // The client area starts at the desktop's origin and spans both displays,

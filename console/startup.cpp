@@ -122,6 +122,12 @@ void load_contest_settings()
     refresh_player_list();
 }
 
+QByteArray read_cover_picture()
+{
+    return read_picture(
+        skin_picture_path(skin_folder(read_setting(ContestSettings::skin)), paths::cover_picture));
+}
+
 void start_console()
 {
     Controls& c = ui();

@@ -1,6 +1,8 @@
 #pragma once
 // Start-up of the console and the loading of the contest folder.
 
+#include <QByteArray>
+
 namespace console {
 
 // Puts the contest into its starting state once the window exists: screens
@@ -13,5 +15,9 @@ void start_console();
 // the player list. The settings file is read once, at the start; every
 // other file is read at the moment it is used.
 void load_contest_settings();
+
+// The bytes of the cover picture that load_contest_settings will show, as
+// the settings file gives its skin now.
+QByteArray read_cover_picture();
 
 }  // namespace console

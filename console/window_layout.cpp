@@ -105,8 +105,8 @@ void make_picture_pair(Picture*& left, Picture*& right, QWidget* left_parent,
 void make_screen(Picture*& left, Picture*& right, Controls& c, QStringView name,
                  QPoint left_designed, QPoint right_designed, QStringView builtin)
 {
-    make_picture_pair(left, right, c.监视外形框, c.右屏框, name, QRect(left_designed, QSize(800, 600)),
-                      QRect(right_designed, QSize(1024, 768)), builtin, true);
+    make_picture_pair(left, right, c.监视外形框, c.右屏框, name, QRect(left_designed, kMonitorScreenSize),
+                      QRect(right_designed, kAudienceScreenSize), builtin, true);
 }
 
 QFont system_font(int pixels)

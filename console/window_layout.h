@@ -5,6 +5,7 @@
 #include "controls.h"
 
 #include <QRect>
+#include <QSize>
 #include <QStringView>
 #include <initializer_list>
 
@@ -12,6 +13,10 @@ namespace console {
 
 // The face of every transparent label and of the two lists.
 inline constexpr QStringView kDisplayFace = u"微软雅黑";
+
+// The size of a screen's picture in the monitor and in the audience half.
+inline constexpr QSize kMonitorScreenSize{800, 600};
+inline constexpr QSize kAudienceScreenSize{1024, 768};
 
 // A control of type T on `parent`, with its object name and its place.
 template <class T>

@@ -233,4 +233,18 @@ bool ShownPicture::holds_picture()
     return *decodable_;
 }
 
+PictureAhead::PictureAhead(const QByteArray& bytes, const QList<QSize>& sizes)
+    : picture_(ShownPicture::of(bytes)), sizes_(sizes)
+{
+    for (const QSize& size : sizes_)
+        picture_->add_shown_size(size);
+    picture_->make_ahead();
+}
+
+PictureAhead::~PictureAhead()
+{
+    for (const QSize& size : sizes_)
+        picture_->remove_shown_size(size);
+}
+
 }  // namespace platform

@@ -74,4 +74,18 @@ private:
     std::shared_future<Sizes> ahead_;  // what a worker is making
 };
 
+// Makes a picture on a worker from now on, at the sizes given, before any
+// box shows it: a box given equal bytes while this lives takes what is made.
+class PictureAhead {
+public:
+    PictureAhead(const QByteArray& bytes, const QList<QSize>& sizes);
+    ~PictureAhead();
+    PictureAhead(const PictureAhead&) = delete;
+    PictureAhead& operator=(const PictureAhead&) = delete;
+
+private:
+    std::shared_ptr<ShownPicture> picture_;
+    QList<QSize> sizes_;
+};
+
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/fake_services.h"
 #include "platform/list_box.h"
 #include "platform/picture_box.h"
+#include "platform/shown_pictures.h"
 #include "platform/services.h"
 #include "platform/text_area.h"
 #include "platform/timer.h"
@@ -15,6 +16,9 @@
 #include "platform/warm_up.h"
 
 #include <QApplication>
+#include <optional>
+#include <QPainter>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -83,6 +87,52 @@ private slots:
             QVERIFY(box.picture().isNull());
             QVERIFY(!box.grab().isNull());  // paints a blank box
         }
+    }
+
+    // A picture made ahead, before any box shows it, is what a box given the
+    // same bytes paints, whether it shows the picture at a size made ahead
+    // or at another; bytes that hold no picture still paint a blank box.
+    void picture_made_ahead_is_what_a_box_shows_data()
+    {
+        QTest::addColumn<QSize>("box_size");
+        QTest::newRow("a size made ahead") << QSize(80, 60);
+        QTest::newRow("another size") << QSize(50, 40);
+    }
+    void picture_made_ahead_is_what_a_box_shows()
+    {
+        QFETCH(QSize, box_size);
+        QImage drawn(160, 120, QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        {
+            QPainter painter(&drawn);
+            painter.fillRect(0, 0, 80, 60, Qt::red);
+            painter.fillRect(80, 60, 80, 60, Qt::blue);
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        drawn.save(&buffer, "PNG");
+
+        const auto shown = [&](bool ahead) {
+            std::optional<PictureAhead> made;
+            if (ahead)
+                made.emplace(bytes, QList<QSize>{QSize(80, 60), QSize(160, 120)});
+            PictureBox box;
+            box.resize(box_size);
+            box.set_picture(bytes);
+            return box.grab().toImage();
+        };
+        const QImage plain = shown(false);
+        QCOMPARE(shown(true), plain);
+        QVERIFY(near(plain.pixelColor(2, 2), Qt::red, 12));
+        QVERIFY(near(plain.pixelColor(box_size.width() - 3, box_size.height() - 3), Qt::blue, 12));
+
+        const PictureAhead nothing(QByteArray("not a picture"), {box_size});
+        PictureBox blank;
+        blank.resize(box_size);
+        blank.set_picture("not a picture");
+        QVERIFY(blank.picture().isNull());
+        QVERIFY(!blank.grab().isNull());
     }
 
     void picture_box_reports_a_double_click()
