@@ -10,9 +10,11 @@ namespace {
 
 // A text of more bytes than this goes into the box a part at a time.
 constexpr qsizetype kLargeText = 32 * 1024;
-// About how many bytes go in first: whole lines enough to fill the box
-// several times over, so that it shows filled at once.
+// What goes in first: whole lines enough to fill the box several times
+// over, so that it shows filled at once; at most about so many bytes, and
+// no more than so many lines, as each line goes in laid out.
 constexpr qsizetype kFirstPart = 8 * 1024;
+constexpr int kFirstLines = 40;
 // About how many bytes go in at a time after that: whole lines of a
 // millisecond's or two's work for the text document.
 constexpr qsizetype kFillPart = 64 * 1024;
@@ -30,6 +32,20 @@ qsizetype part_end(const Text& text, qsizetype from, qsizetype part = kFillPart)
         return text.size();
     const qsizetype lf = text.indexOf('\n', from + part - 1);
     return lf < 0 ? text.size() : lf + 1;
+}
+
+// Where the first part of a large text ends.
+qsizetype first_part_end(const Text& text)
+{
+    const qsizetype end = part_end(text, 0, kFirstPart);
+    qsizetype line_end = 0;
+    for (int lines = 0; lines < kFirstLines; ++lines) {
+        const qsizetype lf = text.indexOf('\n', line_end);
+        if (lf < 0 || lf + 1 >= end)
+            return end;
+        line_end = lf + 1;
+    }
+    return line_end;
 }
 
 }  // namespace
@@ -76,7 +92,7 @@ void TextArea::set_text(const Text& text)
         // The first lines now, enough to show the box filled; the rest on
         // the next turns of the event loop.
         fill_text_ = text;
-        fill_at_ = part_end(fill_text_, 0, kFirstPart);
+        fill_at_ = first_part_end(fill_text_);
         setPlainText(from_gbk(fill_text_.left(fill_at_)));
         if (filling())
             fill_timer_.start(kFillDelayMs);

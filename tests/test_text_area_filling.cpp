@@ -98,6 +98,10 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("question bank") << large_bank(700 * 1024);
         QTest::newRow("odd line ends and bytes") << odd_large_text();
+        QStringList roster;
+        for (int i = 1; i <= 3000; ++i)
+            roster << u("%1#选手%1#第%2代表队#%1.jpg#%3").arg(i).arg(i % 30 + 1).arg(i % 200);
+        QTest::newRow("a roster's short lines") << gbk_lines(roster);
     }
     void a_large_text_fills_as_if_given_at_once()
     {
