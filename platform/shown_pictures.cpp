@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QThreadPool>
 #include <algorithm>
+#include <atomic>
+#include <future>
 
 namespace platform {
 namespace {
@@ -159,25 +161,40 @@ QList<QSize> ShownPicture::sizes_to_make(const QSize& asked) const
     return sizes;
 }
 
+// A making of a picture's sizes handed to a worker. Whoever claims it first
+// makes them: the worker when it gets to it, or the user-interface thread
+// when it needs them before the worker has begun, which then need not wait
+// for a worker to be woken and scheduled.
+struct ShownPicture::Ahead {
+    QByteArray bytes;
+    QList<QSize> sizes;
+    std::atomic<bool> claimed = false;
+    std::promise<Sizes> made;
+};
+
 void ShownPicture::make_ahead()
 {
-    if (decodable_ == false || ahead_.valid())
+    if (decodable_ == false || ahead_)
         return;
     const QList<QSize> sizes = sizes_to_make(QSize());
     if (sizes.isEmpty())
         return;
-    auto promise = std::make_shared<std::promise<Sizes>>();
-    ahead_ = promise->get_future().share();
-    QThreadPool::globalInstance()->start(
-        [promise, bytes = bytes_, sizes] { promise->set_value(make_sizes(bytes, sizes)); });
+    ahead_ = std::make_shared<Ahead>();
+    ahead_->bytes = bytes_;
+    ahead_->sizes = sizes;
+    QThreadPool::globalInstance()->start([ahead = ahead_] {
+        if (!ahead->claimed.exchange(true))
+            ahead->made.set_value(make_sizes(ahead->bytes, ahead->sizes));
+    });
 }
 
 void ShownPicture::take_made_ahead()
 {
-    if (!ahead_.valid())
+    if (!ahead_)
         return;
-    const Sizes made = ahead_.get();
-    ahead_ = {};
+    const std::shared_ptr<Ahead> ahead = std::move(ahead_);
+    const Sizes made = ahead->claimed.exchange(true) ? ahead->made.get_future().get()
+                                                     : make_sizes(ahead->bytes, ahead->sizes);
     if (made.isEmpty())
         decodable_ = false;
     for (auto it = made.cbegin(); it != made.cend(); ++it) {

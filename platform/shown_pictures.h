@@ -12,7 +12,8 @@
 // go, and so is everything once no box holds the bytes.
 //
 // A box about to come into view may have its picture made ahead on a worker
-// thread; whoever needs it first waits for it. Everything else happens on
+// thread; whoever needs it first takes it: it waits for a worker that has
+// begun, and makes the picture itself when no worker has begun yet. Everything else happens on
 // the user-interface thread (the worker only turns bytes into pictures).
 
 #include <QByteArray>
@@ -20,7 +21,6 @@
 #include <QImage>
 #include <QList>
 #include <QSize>
-#include <future>
 #include <memory>
 #include <optional>
 
@@ -69,9 +69,11 @@ private:
     QByteArray bytes_;
     // Whether the bytes decode to a picture: unknown until first decoded.
     std::optional<bool> decodable_;
+    struct Ahead;
+
     QHash<QSize, int> shown_sizes_;  // size -> how many boxes show it so
     Sizes images_;                   // the picture at each size made so far
-    std::shared_future<Sizes> ahead_;  // what a worker is making
+    std::shared_ptr<Ahead> ahead_;   // what a worker is making
 };
 
 // Makes a picture on a worker from now on, at the sizes given, before any

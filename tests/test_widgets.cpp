@@ -123,7 +123,9 @@ private slots:
             return box.grab().toImage();
         };
         const QImage plain = shown(false);
-        QCOMPARE(shown(true), plain);
+        // Taken as soon as asked for, before or after a worker has begun.
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(shown(true), plain);
         QVERIFY(near(plain.pixelColor(2, 2), Qt::red, 12));
         QVERIFY(near(plain.pixelColor(box_size.width() - 3, box_size.height() - 3), Qt::blue, 12));
 
