@@ -12,9 +12,9 @@
 // go, and so is everything once no box holds the bytes.
 //
 // A box about to come into view may have its picture made ahead on a worker
-// thread; whoever needs it first takes it: it waits for a worker that has
-// begun, and makes the picture itself when no worker has begun yet. Everything else happens on
-// the user-interface thread (the worker only turns bytes into pictures).
+// thread; whoever needs it first takes it, waiting for a worker that has
+// begun and making it itself when none has. Everything else happens on the
+// user-interface thread (the worker only turns bytes into pictures).
 
 #include <QByteArray>
 #include <QHash>
@@ -61,6 +61,7 @@ public:
 
 private:
     using Sizes = QHash<QSize, QImage>;
+    struct Ahead;
 
     // Takes in what was made ahead, waiting for it if need be.
     void take_made_ahead();
@@ -69,8 +70,6 @@ private:
     QByteArray bytes_;
     // Whether the bytes decode to a picture: unknown until first decoded.
     std::optional<bool> decodable_;
-    struct Ahead;
-
     QHash<QSize, int> shown_sizes_;  // size -> how many boxes show it so
     Sizes images_;                   // the picture at each size made so far
     std::shared_ptr<Ahead> ahead_;   // what a worker is making
