@@ -25,6 +25,21 @@ Text field(const Fields& fields, int n)
     return n >= 1 && n <= fields.size() ? fields.at(n - 1) : Text();
 }
 
+QByteArrayView field_of_line(const Text& line, int n)
+{
+    if (n < 1)
+        return {};
+    qsizetype begin = 0;
+    for (int k = 1; k < n; ++k) {
+        const qsizetype hash = line.indexOf('#', begin);
+        if (hash < 0)
+            return {};
+        begin = hash + 1;
+    }
+    const qsizetype hash = line.indexOf('#', begin);
+    return QByteArrayView(line).sliced(begin, (hash < 0 ? line.size() : hash) - begin);
+}
+
 // ---- paths ---------------------------------------------------------------
 
 QString contest_path(Base base, QStringView relative)

@@ -34,6 +34,10 @@ using Fields = QList<Text>;
 // as the empty text, so a short line never breaks a reader.
 Text field(const Fields& fields, int n);
 
+// Field n (from 1) of a line, as field(split_fields(line), n) gives it,
+// without cutting the rest of the line. Valid while the line is.
+QByteArrayView field_of_line(const Text& line, int n);
+
 // One roster line, "序号#姓名#选手单位或部职别#选手照片名称#起始分数".
 struct PlayerRecord {
     static constexpr int number = 1;

@@ -16,13 +16,13 @@ void read_roster()
     set_player_lines(read_text_lines(contest_path(Base::current_directory, paths::roster)));
 }
 
-Text list_item_text(const Fields& fields)
+Text list_item_text(const Text& line)
 {
     static const Text number_suffix = gbk(u"号 ");
     static const Text score_suffix = gbk(u"分");
-    const Text number = field(fields, PlayerRecord::number);
-    const Text name = field(fields, PlayerRecord::name);
-    const Text score = field(fields, PlayerRecord::score);
+    const QByteArrayView number = field_of_line(line, PlayerRecord::number);
+    const QByteArrayView name = field_of_line(line, PlayerRecord::name);
+    const QByteArrayView score = field_of_line(line, PlayerRecord::score);
     Text item;
     item.reserve(number.size() + number_suffix.size() + name.size() + 1 + score.size()
                  + score_suffix.size());
@@ -51,7 +51,7 @@ void fill_player_list()
     list->clear_items();
     const int count = static_cast<int>(state.player_lines.size());
     for (int n = 0; n < count; ++n)
-        list->add_item(list_item_text(split_fields(state.player_lines.at(n))));
+        list->add_item(list_item_text(state.player_lines.at(n)));
     // A position past the end of the refilled list selects nothing.
     list->set_selection(remembered);
     draw_ranking_chart_ahead();

@@ -12,21 +12,6 @@ namespace console {
 
 namespace {
 
-// Field n (from 1) of a line, as field(split_fields(line), n) gives it,
-// without cutting the rest of the line. Valid while the line is.
-QByteArrayView field_of_line(const Text& line, int n)
-{
-    qsizetype begin = 0;
-    for (int k = 1; k < n; ++k) {
-        const qsizetype hash = line.indexOf('#', begin);
-        if (hash < 0)
-            return {};
-        begin = hash + 1;
-    }
-    const qsizetype hash = line.indexOf('#', begin);
-    return QByteArrayView(line).sliced(begin, (hash < 0 ? line.size() : hash) - begin);
-}
-
 // Each group of the bank once, in the order in which the groups first occur.
 QList<Text> groups_of(const TextLines& lines)
 {

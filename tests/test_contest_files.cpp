@@ -115,6 +115,18 @@ private slots:
         QCOMPARE(QByteArray(raw), QByteArray("r1\r\nr2"));
     }
 
+    // A field read straight from its line is the field the line's fields
+    // give, for every place, on short lines, empty fields and past the end.
+    void field_of_line_is_the_split_field()
+    {
+        for (const QByteArray& line :
+             {QByteArray("1#甲#一车间#01.jpg#100"), QByteArray("1#甲"), QByteArray("##x##"),
+              QByteArray(""), QByteArray("#"), QByteArray("a#b#"), QByteArray("no fields")}) {
+            for (int n = 0; n <= 7; ++n)
+                QCOMPARE(field_of_line(line, n).toByteArray(), field(split_fields(line), n));
+        }
+    }
+
     void integers_data()
     {
         QTest::addColumn<QByteArray>("text");
