@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
-#include <QSet>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
@@ -17,8 +16,8 @@ namespace {
 constexpr int kScratchSide = 256;
 // A larger control is drawn only as far as this reaches from its top left.
 constexpr int kLargestSide = 2048;
-// At most this many different characters of a sample are drawn.
-constexpr qsizetype kMostCharacters = 2000;
+// At most this many characters of a sample are drawn.
+constexpr qsizetype kMostCharacters = 4000;
 
 QImage scratch_picture()
 {
@@ -55,29 +54,22 @@ void warm_up_next(std::shared_ptr<QList<QPointer<QWidget>>> controls)
 void warm_up_glyphs_later(QWidget* control, std::function<QString()> sample, int delay_ms)
 {
     QTimer::singleShot(delay_ms, control, [control, sample = std::move(sample)] {
-        // Every character once, each where the scratch picture shows it.
-        QString characters;
-        QSet<char32_t> seen;
-        for (const char32_t c : sample().toUcs4()) {
-            if (characters.size() >= kMostCharacters)
-                break;
-            if (c > U' ' && !seen.contains(c)) {
-                seen.insert(c);
-                characters += QString::fromUcs4(&c, 1);
-            }
-        }
-        if (characters.isEmpty())
+        const QString text = sample().left(kMostCharacters);
+        if (text.trimmed().isEmpty())
             return;
-        // As many characters at a time as fill the scratch picture.
-        const QFontMetrics metrics(control->font());
-        const qsizetype at_a_time = std::max<qsizetype>(
-            1, qsizetype(kScratchSide / std::max(1, metrics.maxWidth()))
-                   * (kScratchSide / std::max(1, metrics.height())));
+        // Line by line, each from the left edge as a box starts its lines: a
+        // glyph is made for each place within a pixel that it is drawn at,
+        // and a line begun at a whole pixel puts every glyph at the place
+        // within a pixel where the box will draw it.
         QImage scratch = scratch_picture();
         QPainter painter(&scratch);
         painter.setFont(control->font());
-        for (qsizetype from = 0; from < characters.size(); from += at_a_time)
-            painter.drawText(scratch.rect(), Qt::TextWrapAnywhere, characters.mid(from, at_a_time));
+        const int step = std::max(1, QFontMetrics(control->font()).height());
+        int y = step;
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            painter.drawText(QPointF(0, y), line);
+            y = y + step > kScratchSide ? step : y + step;
+        }
     });
 }
 

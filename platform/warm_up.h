@@ -18,9 +18,10 @@ namespace platform {
 // are hidden or not; controls gone by then are passed over.
 void warm_up_later(const QList<QWidget*>& controls, int delay_ms);
 
-// From `delay_ms` on, draws the characters of the text `sample` gives at
-// that time (each once, the first 2,000 of them) in the control's font into
-// a scratch picture: for a box that will show a text not in it yet.
+// From `delay_ms` on, draws the text `sample` gives at that time (its first
+// 4,000 characters) in the control's font into a scratch picture, each of
+// its lines from the left edge: for a box that will show a text not in it
+// yet, each line of it, or each value of several boxes, as one line.
 void warm_up_glyphs_later(QWidget* control, std::function<QString()> sample, int delay_ms);
 
 }  // namespace platform

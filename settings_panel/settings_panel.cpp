@@ -62,18 +62,18 @@ void add_settings_panel(console::Controls& c)
     // once off screen, so that its first opening need not make the fonts and
     // glyphs of its captions.
     platform::warm_up_later({p.分组框1, p.分组框2, p.分组框3}, kWarmUpDelayMs);
-    // So are the characters its boxes will most likely show first: the
-    // settings' values (the one-line boxes share one font: all of them
-    // together, as the settings file holds them then), and the beginnings of
-    // the texts the console read at its start.
+    // So are the lines its boxes will most likely show first: the settings'
+    // values (the one-line boxes share one font: all of them together, as
+    // the settings file holds them then), and the beginnings of the texts
+    // the console read at its start.
     platform::warm_up_glyphs_later(p.编辑框比赛名称, [rows = setting_boxes(p)] {
         const console::Text settings = console::read_text(
             console::contest_path(console::Base::current_directory, console::paths::settings));
-        QString values;
+        QStringList values;
         for (const SettingBox& row : rows)
-            values += platform::from_gbk(
+            values << platform::from_gbk(
                 console::setting_in(settings, row.setting.section, row.setting.key));
-        return values;
+        return values.join(QLatin1Char('\n'));
     }, kWarmUpDelayMs);
     platform::warm_up_glyphs_later(p.编辑框比赛规则, [rules = c.透明标签比赛规则] {
         return rules->shown_text();
