@@ -44,9 +44,12 @@ void set_right_font_size(TransparentLabel* label, const SettingsFile& setting,
     label->set_font_size(right_copy_font_size(setting.integer(key)));
 }
 
-void load_skin_picture(PictureBox* box, QStringView picture)
+// A skin picture into the box of each half, read once for both.
+void load_skin_picture(PictureBox* left, PictureBox* right, QStringView picture)
 {
-    box->set_picture(read_picture(skin_picture_path(state.skin_dir, picture)));
+    const QByteArray bytes = read_picture(skin_picture_path(state.skin_dir, picture));
+    left->set_picture(bytes);
+    right->set_picture(bytes);
 }
 
 Text read_rules_text()
@@ -81,30 +84,23 @@ void load_contest_settings()
     c.风险题分值3->set_text(setting(S::risk_points_3));
     c.右风险题分值3->set_text(setting(S::risk_points_3));
 
-    load_skin_picture(c.图片框比赛封面, paths::cover_picture);
-    load_skin_picture(c.右图片框比赛封面, paths::cover_picture);
+    load_skin_picture(c.图片框比赛封面, c.右图片框比赛封面, paths::cover_picture);
     // The cover is what the window opens on: its pictures are decoded on
     // workers from now on, while the rest of the contest loads.
     c.图片框比赛封面->make_picture_ahead();
     c.右图片框比赛封面->make_picture_ahead();
-    load_skin_picture(c.图片框比赛规则, paths::rules_picture);
-    load_skin_picture(c.右图片框比赛规则, paths::rules_picture);
-    load_skin_picture(c.图片框选手一览, paths::overview_picture);
-    load_skin_picture(c.右图片框选手一览, paths::overview_picture);
-    load_skin_picture(c.图片框分数底图, paths::score_plate_picture);
-    load_skin_picture(c.右图片框分数底图, paths::score_plate_picture);
-    load_skin_picture(c.图片框答题界面, paths::answering_picture);
-    load_skin_picture(c.图片框问题背景, paths::question_background_picture);
-    load_skin_picture(c.图片框答案背景, paths::answer_background_picture);
-    load_skin_picture(c.右图片框答题界面, paths::answering_picture);
-    load_skin_picture(c.右图片框问题背景, paths::question_background_picture);
-    load_skin_picture(c.右图片框答案背景, paths::answer_background_picture);
-    load_skin_picture(c.图片框排名界面, paths::ranking_picture);
-    load_skin_picture(c.右图片框排名界面, paths::ranking_picture);
+    load_skin_picture(c.图片框比赛规则, c.右图片框比赛规则, paths::rules_picture);
+    load_skin_picture(c.图片框选手一览, c.右图片框选手一览, paths::overview_picture);
+    load_skin_picture(c.图片框分数底图, c.右图片框分数底图, paths::score_plate_picture);
+    load_skin_picture(c.图片框答题界面, c.右图片框答题界面, paths::answering_picture);
+    load_skin_picture(c.图片框问题背景, c.右图片框问题背景, paths::question_background_picture);
+    load_skin_picture(c.图片框答案背景, c.右图片框答案背景, paths::answer_background_picture);
+    load_skin_picture(c.图片框排名界面, c.右图片框排名界面, paths::ranking_picture);
 
-    c.透明标签比赛规则->set_text(read_rules_text());
+    const Text rules = read_rules_text();
+    c.透明标签比赛规则->set_text(rules);
     set_left_font_size(c.透明标签比赛规则, setting, S::rules_font_size);
-    c.右透明标签比赛规则->set_text(read_rules_text());
+    c.右透明标签比赛规则->set_text(rules);
     set_right_font_size(c.右透明标签比赛规则, setting, S::rules_font_size);
     set_left_font_size(c.透明标签问题, setting, S::question_font_size);
     set_left_font_size(c.透明标签答案, setting, S::answer_font_size);

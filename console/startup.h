@@ -13,7 +13,7 @@ void start_console();
 // Carries the settings file, the skin pictures, the rules text, the question
 // bank and the roster into the window and the contest state, then refills
 // the player list. The settings file is read once, at the start; every
-// other file is read at the moment it is used.
+// other file is read at the moment it is used, once for both halves.
 void load_contest_settings();
 
 // The bytes of the cover picture that load_contest_settings will show, as
