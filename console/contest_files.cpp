@@ -192,8 +192,16 @@ QList<LineSpan> line_spans(const QByteArray& text)
 
 }  // namespace
 
+namespace {
+
+// The bytes [begin, end) of the text, sharing the text's bytes as a copy of
+// the text does: nothing is copied, the bytes live as long as any part of
+// them does, and changing a part changes only that part. Like a text made
+// from raw data, a part need not be followed by a terminating zero: it is
+// read by its size, as every text here is.
 Text shared_part(const Text& text, const char* begin, const char* end)
 {
+    Q_ASSERT(text.cbegin() <= begin && begin <= end && end <= text.cend());
     Text part = text;
     Text::DataPointer& bytes = part.data_ptr();
     // Raw data outside any allocation has no owner to share: it is copied.
@@ -203,6 +211,8 @@ Text shared_part(const Text& text, const char* begin, const char* end)
     bytes.size = end - begin;
     return part;
 }
+
+}  // namespace
 
 TextLines split_lines(const Text& text)
 {

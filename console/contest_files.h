@@ -165,14 +165,10 @@ Text read_text(const QString& path);
 // read_text, cut into lines.
 TextLines read_text_lines(const QString& path);
 // The lines of a text, without their line ends. The lines share the text's
-// bytes (shared_part) rather than copying them.
+// bytes, as copies of the text do, rather than copying them: changing a line
+// changes only that line. A line is read by its size, as every text here
+// is; it need not be followed by a terminating zero.
 TextLines split_lines(const Text& text);
-// The bytes [begin, end) of the text, sharing the text's bytes as a copy of
-// the text does: nothing is copied, the bytes live as long as any part of
-// them does, and changing a part changes only that part. Like a text made
-// from raw data, a part need not be followed by a terminating zero: it is
-// read by its size, as every text here is.
-Text shared_part(const Text& text, const char* begin, const char* end);
 // Calls f(begin, end, next) for each line of the text, in order, as
 // split_lines cuts them: [begin, end) is the line without its line end, and
 // next is where the following line starts (the end of the text after the
