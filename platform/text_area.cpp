@@ -12,9 +12,8 @@ namespace {
 constexpr qsizetype kLargeText = 32 * 1024;
 // What goes in first: whole lines enough to fill the box several times
 // over, so that it shows filled at once; at most about so many bytes, and
-// no more than so many lines, as each line goes in laid out.
+// no more than TextArea::kFirstLines lines, as each line goes in laid out.
 constexpr qsizetype kFirstPart = 8 * 1024;
-constexpr int kFirstLines = 40;
 // About how many bytes go in at a time after that: whole lines of a
 // millisecond's or two's work for the text document.
 constexpr qsizetype kFillPart = 64 * 1024;
@@ -39,7 +38,7 @@ qsizetype first_part_end(const Text& text)
 {
     const qsizetype end = part_end(text, 0, kFirstPart);
     qsizetype line_end = 0;
-    for (int lines = 0; lines < kFirstLines; ++lines) {
+    for (int lines = 0; lines < TextArea::kFirstLines; ++lines) {
         const qsizetype lf = text.indexOf('\n', line_end);
         if (lf < 0 || lf + 1 >= end)
             return end;

@@ -23,6 +23,10 @@ namespace platform {
 class TextArea : public QPlainTextEdit {
     Q_OBJECT
 public:
+    // A text larger than a few pages goes into the box a part at a time;
+    // its first part, in at once, is at most this many lines.
+    static constexpr int kFirstLines = 40;
+
     explicit TextArea(QWidget* parent = nullptr);
     ~TextArea() override;
 

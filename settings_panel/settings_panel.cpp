@@ -18,11 +18,23 @@ PanelControls current_panel;
 // window's first frame is out by then, and the operator has not yet acted.
 constexpr int kWarmUpDelayMs = 250;
 
-// The first lines of a text, as a box shows them.
+// The first lines of a text, as a box shows them first.
 QString beginning(const console::TextLines& lines)
 {
-    constexpr qsizetype kShownLines = 40;
-    return platform::from_gbk(lines.mid(0, kShownLines).join('\n'));
+    return platform::from_gbk(lines.mid(0, platform::TextArea::kFirstLines).join('\n'));
+}
+
+// The values of the panel's one-line boxes, in the order of setting_boxes,
+// from one reading of the settings file.
+QList<console::Text> setting_values(const PanelControls& p)
+{
+    using console::Base;
+    const console::Text settings =
+        console::read_text(console::contest_path(Base::current_directory, console::paths::settings));
+    QList<console::Text> values;
+    for (const SettingBox& row : setting_boxes(p))
+        values << console::setting_in(settings, row.setting.section, row.setting.key);
+    return values;
 }
 
 void on_click(Button* button, void (*operation)())
@@ -66,14 +78,8 @@ void add_settings_panel(console::Controls& c)
     // values (the one-line boxes share one font: all of them together, as
     // the settings file holds them then), and the beginnings of the texts
     // the console read at its start.
-    platform::warm_up_glyphs_later(p.编辑框比赛名称, [rows = setting_boxes(p)] {
-        const console::Text settings = console::read_text(
-            console::contest_path(console::Base::current_directory, console::paths::settings));
-        QStringList values;
-        for (const SettingBox& row : rows)
-            values << platform::from_gbk(
-                console::setting_in(settings, row.setting.section, row.setting.key));
-        return values.join(QLatin1Char('\n'));
+    platform::warm_up_glyphs_later(p.编辑框比赛名称, [p] {
+        return platform::from_gbk(setting_values(p).join('\n'));
     }, kWarmUpDelayMs);
     platform::warm_up_glyphs_later(p.编辑框比赛规则, [rules = c.透明标签比赛规则] {
         return rules->shown_text();
@@ -100,9 +106,10 @@ void open_settings_panel()
     p.编辑框比赛名称->setFocus();
 
     // The settings file is read once; each box takes its value from it.
-    const console::Text settings = read_text(contest_path(Base::current_directory, paths::settings));
-    for (const SettingBox& row : setting_boxes(p))
-        row.box->set_text(console::setting_in(settings, row.setting.section, row.setting.key));
+    const QList<SettingBox> rows = setting_boxes(p);
+    const QList<console::Text> values = setting_values(p);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        rows.at(i).box->set_text(values.at(i));
 
     p.编辑框比赛规则->set_text(read_text(contest_path(Base::current_directory, paths::rules)));
     p.编辑框选手->set_text(read_text(contest_path(Base::current_directory, paths::roster)));
