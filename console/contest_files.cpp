@@ -190,10 +190,6 @@ QList<LineSpan> line_spans(const QByteArray& text)
     return lines;
 }
 
-}  // namespace
-
-namespace {
-
 // The bytes [begin, end) of the text, sharing the text's bytes as a copy of
 // the text does: nothing is copied, the bytes live as long as any part of
 // them does, and changing a part changes only that part. Like a text made
