@@ -79,6 +79,14 @@ void ConsoleDriver::pick(const QString& list_name, int position)
                       l->visualItemRect(item).center());
 }
 
+void ConsoleDriver::first_click(const QString& name)
+{
+    QWidget* w = control(name);
+    if (!w->isVisible())
+        throw BenchFailure{QStringLiteral("%1 cannot be clicked").arg(name)};
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
 void ConsoleDriver::double_click(const QString& name)
 {
     QWidget* w = control(name);

@@ -38,7 +38,11 @@ public:
     void show_item(const QString& list_name, int position);
     // A left click on the item at a position of an enabled list.
     void pick(const QString& list_name, int position);
-    // A left double click in the middle of a visible control.
+    // The first click of a left double click in the middle of a visible
+    // control: a press and a release.
+    void first_click(const QString& name);
+    // A left double click in the middle of a visible control: what the
+    // control gets of the second click.
     void double_click(const QString& name);
     // One tick of a timer, as if its period had passed.
     void tick(const QString& timer);

@@ -370,7 +370,13 @@ QList<OperatorAction> operator_actions()
     // ---- the settings panel --------------------------------------------------
     actions << OperatorAction{
         QStringLiteral("settings panel opening (double click on 图片框比赛封面)"),
-        [](ConsoleDriver& d, int) { cover_without_panel(d); },
+        // The operator's first click ends the preparation; the pause that
+        // follows is the time until the second (shorter than the double
+        // click's longest interval), which makes it a double click.
+        [](ConsoleDriver& d, int) {
+            cover_without_panel(d);
+            d.first_click(QStringLiteral("图片框比赛封面"));
+        },
         [](ConsoleDriver& d, int) { d.double_click(QStringLiteral("图片框比赛封面")); },
         [](ConsoleDriver& d) {
             return shown(d, kPanel) ? QString() : QStringLiteral("the settings panel is not shown");

@@ -146,6 +146,13 @@ void PictureBox::paintEvent(QPaintEvent* event)
     }
 }
 
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    emit pressed();
+    // Not taken: it goes on to the box's parent, as for any plain widget.
+    QWidget::mousePressEvent(event);
+}
+
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();

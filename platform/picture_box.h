@@ -41,12 +41,16 @@ public:
     bool border_drawn() const { return border_; }
 
 signals:
+    // A press of the mouse's button on the box: the first click of what may
+    // be a double click, among others.
+    void pressed();
     void double_clicked();
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:

@@ -10,9 +10,9 @@ namespace {
 
 // A text of more bytes than this goes into the box a part at a time.
 constexpr qsizetype kLargeText = 32 * 1024;
-// What goes in first: whole lines enough to fill the box several times
-// over, so that it shows filled at once; at most about so many bytes, and
-// no more than TextArea::kFirstLines lines, as each line goes in laid out.
+// What goes in first: whole lines enough to fill the box, so that it shows
+// filled at once; at most about so many bytes, and no more than
+// TextArea::kFirstLines lines.
 constexpr qsizetype kFirstPart = 8 * 1024;
 // About how many bytes go in at a time after that: whole lines of a
 // millisecond's or two's work for the text document.

@@ -24,8 +24,11 @@ class TextArea : public QPlainTextEdit {
     Q_OBJECT
 public:
     // A text larger than a few pages goes into the box a part at a time;
-    // its first part, in at once, is at most this many lines.
-    static constexpr int kFirstLines = 40;
+    // its first part, in at once, is at most this many lines: a few more
+    // than the panel's boxes show at once. The box lays out the
+    // lines it shows and, for its scroll range, those that end its text so
+    // far; with the first part that short, those are mostly the same.
+    static constexpr int kFirstLines = 12;
 
     explicit TextArea(QWidget* parent = nullptr);
     ~TextArea() override;

@@ -62,6 +62,10 @@ void add_settings_panel(console::Controls& c)
 
     QObject::connect(c.图片框比赛封面, &PictureBox::double_clicked, c.图片框比赛封面,
                      [] { open_settings_panel(); });
+    // The first click of the double click: the panel's picture is made on a
+    // worker while the operator clicks again, and is kept from then on.
+    QObject::connect(c.图片框比赛封面, &PictureBox::pressed, c.图片框后台设置,
+                     [box = c.图片框后台设置] { box->make_picture_ahead(); });
     PanelControls& p = current_panel;
     on_click(p.按钮21, close_settings_panel);
     on_click(p.按钮保存基本设置, save_basic_settings);

@@ -505,6 +505,27 @@ private slots:
         QCOMPARE(t.p().编辑框比赛名称->text(), u("未保存的名称"));
     }
 
+    void a_single_click_on_the_cover_leaves_the_panel_closed()
+    {
+        // The first click of the operator's double click, and the pause
+        // before the second: the panel stays closed until the second.
+        PanelConsole t;
+        auto& c = t.c();
+        QWidget* target = t.window()->childAt({400, 300});
+        QVERIFY(target);
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(t.window(), QPoint(400, 300)));
+        QTest::qWait(50);
+        QVERIFY(!platform::visible_flag(t.p().图片框后台设置));
+        QCOMPARE(top_child(c.监视外形框), c.图片框比赛封面);
+        QVERIFY(t.fakes().messages.isEmpty());
+
+        t.open_panel();
+        // The panel shows its picture over the parts its groups leave free.
+        QVERIFY(t.p().图片框后台设置->has_picture());
+        const QImage shown = t.window()->grab(QRect(0, 0, 1024, 768)).toImage();
+        QCOMPARE(shown.pixelColor(500, 60), t.p().图片框后台设置->picture().pixelColor(500, 60));
+    }
+
     void opening_and_closing_leave_the_console_as_it_was()
     {
         PanelConsole t;

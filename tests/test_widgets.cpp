@@ -146,6 +146,23 @@ private slots:
         QCOMPARE(spy.count(), 1);
     }
 
+    void picture_box_reports_a_press_and_leaves_it_to_its_parent()
+    {
+        // The box only listens: its parent gets the press as it would
+        // from any plain widget.
+        struct Parent : QWidget {
+            int presses = 0;
+            void mousePressEvent(QMouseEvent*) override { ++presses; }
+        } parent;
+        parent.resize(100, 100);
+        PictureBox box(&parent);
+        box.setGeometry(10, 10, 50, 50);
+        QSignalSpy spy(&box, &PictureBox::pressed);
+        QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, {10, 10});
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(parent.presses, 1);
+    }
+
     void transparent_label_keeps_its_bytes_and_shows_what_lies_beneath()
     {
         QWidget parent;
