@@ -1,5 +1,7 @@
 #include "read_ahead.h"
 
+#include "platform/worker_placement.h"
+
 #include <QThread>
 #include <QThreadPool>
 
@@ -20,7 +22,10 @@ ReadAhead::ReadAhead(const QStringList& paths) : outer_(current)
             wanted_ << path;
     auto promise = std::make_shared<std::promise<QList<File>>>();
     files_ = promise->get_future().share();
-    QThreadPool::globalInstance()->start([promise, wanted = wanted_] {
+    QThreadPool::globalInstance()->start([promise, wanted = wanted_,
+                                          core = platform::current_core()] {
+        // Beside this thread, which goes on building the window.
+        const platform::AwayFromCore away(core);
         QList<File> files;
         for (const QString& path : wanted) {
             FileContent content = read_file_from_disk(path, kDataFileLimit);

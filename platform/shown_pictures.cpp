@@ -1,5 +1,7 @@
 #include "shown_pictures.h"
 
+#include "worker_placement.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QMultiHash>
@@ -182,7 +184,10 @@ void ShownPicture::make_ahead()
     ahead_ = std::make_shared<Ahead>();
     ahead_->bytes = bytes_;
     ahead_->sizes = sizes;
-    QThreadPool::globalInstance()->start([ahead = ahead_] {
+    QThreadPool::globalInstance()->start([ahead = ahead_, core = current_core()] {
+        // Beside the thread that handed the picture over, which goes on
+        // getting the window ready.
+        const AwayFromCore away(core);
         if (!ahead->claimed.exchange(true))
             ahead->made.set_value(make_sizes(ahead->bytes, ahead->sizes));
     });

@@ -11,6 +11,7 @@
 #include "platform/shown_pictures.h"
 #include "platform/services.h"
 #include "platform/text_area.h"
+#include "platform/worker_placement.h"
 #include "platform/timer.h"
 #include "platform/transparent_label.h"
 #include "platform/warm_up.h"
@@ -23,6 +24,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <thread>
 
 using namespace platform;
 using testing::near;
@@ -135,6 +137,58 @@ private slots:
         blank.set_picture("not a picture");
         QVERIFY(blank.picture().isNull());
         QVERIFY(!blank.grab().isNull());
+    }
+
+    void a_worker_keeps_off_a_core_while_asked_and_no_longer()
+    {
+        // On a thread of its own that may run on two cores, as a worker of
+        // the pool may: inside the guard it may not run on the core given,
+        // after it it may again; with one core, nothing changes.
+        std::thread([] {
+            cpu_set_t all;
+            CPU_ZERO(&all);
+            QCOMPARE(sched_getaffinity(0, sizeof all, &all), 0);
+            int first = -1;
+            int second = -1;
+            for (int core = 0; core < CPU_SETSIZE && second < 0; ++core)
+                if (CPU_ISSET(core, &all))
+                    (first < 0 ? first : second) = core;
+            const auto allowed = [] {
+                cpu_set_t set;
+                CPU_ZERO(&set);
+                sched_getaffinity(0, sizeof set, &set);
+                return set;
+            };
+            if (second >= 0) {
+                cpu_set_t two;
+                CPU_ZERO(&two);
+                CPU_SET(first, &two);
+                CPU_SET(second, &two);
+                QCOMPARE(sched_setaffinity(0, sizeof two, &two), 0);
+                {
+                    const AwayFromCore away(first);
+                    QVERIFY(away.moved());
+                    const cpu_set_t inside = allowed();
+                    QVERIFY(!CPU_ISSET(first, &inside));
+                    QVERIFY(CPU_ISSET(second, &inside));
+                    QCOMPARE(current_core(), second);
+                }
+                const cpu_set_t after = allowed();
+                QVERIFY(CPU_EQUAL(&after, &two));
+            }
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(first, &one);
+            QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
+            {
+                const AwayFromCore away(first);
+                QVERIFY(!away.moved());
+                const cpu_set_t inside = allowed();
+                QVERIFY(CPU_EQUAL(&inside, &one));
+            }
+            const AwayFromCore unknown(-1);
+            QVERIFY(!unknown.moved());
+        }).join();
     }
 
     void picture_box_reports_a_double_click()
