@@ -174,7 +174,7 @@ struct ShownPicture::Ahead {
     std::promise<Sizes> made;
 };
 
-void ShownPicture::make_ahead()
+void ShownPicture::make_ahead(int off_core)
 {
     if (decodable_ == false || ahead_)
         return;
@@ -184,10 +184,8 @@ void ShownPicture::make_ahead()
     ahead_ = std::make_shared<Ahead>();
     ahead_->bytes = bytes_;
     ahead_->sizes = sizes;
-    QThreadPool::globalInstance()->start([ahead = ahead_, core = current_core()] {
-        // Beside the thread that handed the picture over, which goes on
-        // getting the window ready.
-        const AwayFromCore away(core);
+    QThreadPool::globalInstance()->start([ahead = ahead_, off_core] {
+        const AwayFromCore away(off_core);
         if (!ahead->claimed.exchange(true))
             ahead->made.set_value(make_sizes(ahead->bytes, ahead->sizes));
     });
@@ -260,7 +258,9 @@ PictureAhead::PictureAhead(const QByteArray& bytes, const QList<QSize>& sizes)
 {
     for (const QSize& size : sizes_)
         picture_->add_shown_size(size);
-    picture_->make_ahead();
+    // Made beside the window's building, which has much to do before the
+    // window is painted and needs the picture.
+    picture_->make_ahead(current_core());
 }
 
 PictureAhead::~PictureAhead()

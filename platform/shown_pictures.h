@@ -56,8 +56,10 @@ public:
     bool holds_picture();
 
     // Starts making the picture at every size shown on a worker thread,
-    // unless that is done or under way.
-    void make_ahead();
+    // unless that is done or under way. `off_core`, when not -1: a core the
+    // worker keeps off meanwhile, that of a thread with much else to do
+    // until it needs the picture (worker_placement.h).
+    void make_ahead(int off_core = -1);
 
 private:
     using Sizes = QHash<QSize, QImage>;
@@ -77,6 +79,8 @@ private:
 
 // Makes a picture on a worker from now on, at the sizes given, before any
 // box shows it: a box given equal bytes while this lives takes what is made.
+// The worker keeps off the core of the thread that made this, which has
+// much to do before it shows the picture (the window's start).
 class PictureAhead {
 public:
     PictureAhead(const QByteArray& bytes, const QList<QSize>& sizes);
