@@ -49,9 +49,11 @@ void fill_player_list()
     ListBox* list = ui().列表框选手;
     const int remembered = list->selection();
     list->clear_items();
-    const int count = static_cast<int>(state.player_lines.size());
-    for (int n = 0; n < count; ++n)
-        list->add_item(list_item_text(state.player_lines.at(n)));
+    QList<Text> items;
+    items.reserve(state.player_lines.size());
+    for (const Text& line : state.player_lines)
+        items.append(list_item_text(line));
+    list->add_items(items);
     // A position past the end of the refilled list selects nothing.
     list->set_selection(remembered);
     draw_ranking_chart_ahead();

@@ -36,8 +36,7 @@ void refresh_group_list()
     // are gathered first and the list filled once, so no item is ever added
     // only to be deleted again.
     list->clear_items();
-    for (const Text& group : groups_of(state.question_lines))
-        list->add_item(group);
+    list->add_items(groups_of(state.question_lines));
     // A position past the end of the refilled list selects nothing.
     list->set_selection(remembered);
 }

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTextLayout>
 #include <QTimer>
@@ -61,6 +62,33 @@ void ListBox::add_item(const Text& text)
     else
         learn_sizes_soon();
     addItem(item);
+}
+
+void ListBox::add_items(const QList<Text>& texts)
+{
+    if (texts.isEmpty())
+        return;
+    QStringList shown;
+    shown.reserve(texts.size());
+    for (const Text& text : texts)
+        shown.append(shown_text(text));
+    const int first = count();
+    // One insertion, which the view lays out once, instead of one each.
+    insertItems(first, shown);
+    // Each new item takes its bytes and, when known, its size before the
+    // list lays it out; no one else looks at these.
+    const QSignalBlocker quiet(model());
+    bool unknown = false;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        QListWidgetItem* added = item(first + int(i));
+        added->setData(Qt::UserRole, texts.at(i));
+        if (const auto known = known_sizes_.constFind(shown.at(i)); known != known_sizes_.cend())
+            added->setData(Qt::SizeHintRole, known.value());
+        else
+            unknown = true;
+    }
+    if (unknown)
+        learn_sizes_soon();
 }
 
 QSize ListBox::measure_text(const QString& shown, const QFont& font)

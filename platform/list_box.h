@@ -27,6 +27,9 @@ public:
     explicit ListBox(QWidget* parent = nullptr);
 
     void add_item(const Text& text);
+    // Adds the texts as items in their order, as add_item() of each in turn
+    // does, in one insertion.
+    void add_items(const QList<Text>& texts);
     void clear_items();
     int item_count() const;
     QStringList shown_items() const;

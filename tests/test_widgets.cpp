@@ -301,8 +301,15 @@ private slots:
     // Items given their sizes ahead lie exactly where the style would lay
     // them out by measuring each: the same places, the same scroll ranges,
     // after a refill that changed one text, and after a change of font.
+    void list_box_lays_items_out_as_the_style_does_data()
+    {
+        QTest::addColumn<bool>("together");
+        QTest::newRow("items added one at a time") << false;
+        QTest::newRow("items added together") << true;
+    }
     void list_box_lays_items_out_as_the_style_does()
     {
+        QFETCH(bool, together);
         QStringList texts = {QStringLiteral("1号 张三 0分"), QString(), QStringLiteral(" "),
                              QStringLiteral("12号  分"), QStringLiteral("ΑΒΓ абв ①②③ ─┼ ㄅㄆ"),
                              QStringLiteral("tab\there"), QStringLiteral("Wide WWW iii"),
@@ -316,10 +323,18 @@ private slots:
         const auto fill = [&] {
             box.clear_items();
             plain.clear();
+            QList<QByteArray> bytes;
             for (const QString& text : texts)
-                box.add_item(platform::gbk(text));
-            box.add_item(odd);
+                bytes << platform::gbk(text);
+            bytes << odd;
+            if (together)
+                box.add_items(bytes);
+            else
+                for (const QByteArray& text : bytes)
+                    box.add_item(text);
             plain.addItems(box.shown_items());
+            for (int i = 0; i < bytes.size(); ++i)
+                QCOMPARE(box.item_text(i), bytes.at(i));
         };
         const auto compare = [&](const char* when) {
             QApplication::processEvents();
