@@ -79,19 +79,23 @@ void ConsoleDriver::pick(const QString& list_name, int position)
                       l->visualItemRect(item).center());
 }
 
-void ConsoleDriver::first_click(const QString& name)
+QWidget* ConsoleDriver::visible_control(const QString& name) const
 {
     QWidget* w = control(name);
     if (!w->isVisible())
-        throw BenchFailure{QStringLiteral("%1 cannot be clicked").arg(name)};
+        throw BenchFailure{QStringLiteral("%1 cannot be clicked: it is not shown").arg(name)};
+    return w;
+}
+
+void ConsoleDriver::first_click(const QString& name)
+{
+    QWidget* w = visible_control(name);
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
 void ConsoleDriver::double_click(const QString& name)
 {
-    QWidget* w = control(name);
-    if (!w->isVisible())
-        throw BenchFailure{QStringLiteral("%1 cannot be double-clicked").arg(name)};
+    QWidget* w = visible_control(name);
     QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 

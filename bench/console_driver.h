@@ -30,6 +30,8 @@ public:
 
     // The control of the window with this object name.
     QWidget* control(const QString& name) const;
+    // The control found by its name, when shown.
+    QWidget* visible_control(const QString& name) const;
     platform::ListBox* list(const QString& name) const;
 
     // A left click in the middle of an enabled button.

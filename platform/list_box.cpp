@@ -52,17 +52,7 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent)
     set_background_colour(background_);
 }
 
-void ListBox::add_item(const Text& text)
-{
-    const QString shown = shown_text(text);
-    auto* item = new QListWidgetItem(shown);
-    item->setData(Qt::UserRole, text);
-    if (const auto known = known_sizes_.constFind(shown); known != known_sizes_.cend())
-        item->setData(Qt::SizeHintRole, known.value());
-    else
-        learn_sizes_soon();
-    addItem(item);
-}
+void ListBox::add_item(const Text& text) { add_items({text}); }
 
 void ListBox::add_items(const QList<Text>& texts)
 {
@@ -73,7 +63,8 @@ void ListBox::add_items(const QList<Text>& texts)
     for (const Text& text : texts)
         shown.append(shown_text(text));
     const int first = count();
-    // One insertion, which the view lays out once, instead of one each.
+    // One insertion for all of them: the model and the view handle each
+    // insertion on its own, and one at a time that was a row's most work.
     insertItems(first, shown);
     // Each new item takes its bytes and, when known, its size before the
     // list lays it out; no one else looks at these.

@@ -174,7 +174,7 @@ struct ShownPicture::Ahead {
     std::promise<Sizes> made;
 };
 
-void ShownPicture::make_ahead(int off_core)
+void ShownPicture::make_ahead(bool beside_this_thread)
 {
     if (decodable_ == false || ahead_)
         return;
@@ -184,10 +184,12 @@ void ShownPicture::make_ahead(int off_core)
     ahead_ = std::make_shared<Ahead>();
     ahead_->bytes = bytes_;
     ahead_->sizes = sizes;
+    const int off_core = beside_this_thread ? current_core() : -1;
     QThreadPool::globalInstance()->start([ahead = ahead_, off_core] {
-        const AwayFromCore away(off_core);
-        if (!ahead->claimed.exchange(true))
+        if (!ahead->claimed.exchange(true)) {
+            const AwayFromCore away(off_core);
             ahead->made.set_value(make_sizes(ahead->bytes, ahead->sizes));
+        }
     });
 }
 
@@ -260,7 +262,7 @@ PictureAhead::PictureAhead(const QByteArray& bytes, const QList<QSize>& sizes)
         picture_->add_shown_size(size);
     // Made beside the window's building, which has much to do before the
     // window is painted and needs the picture.
-    picture_->make_ahead(current_core());
+    picture_->make_ahead(true);
 }
 
 PictureAhead::~PictureAhead()

@@ -56,10 +56,10 @@ public:
     bool holds_picture();
 
     // Starts making the picture at every size shown on a worker thread,
-    // unless that is done or under way. `off_core`, when not -1: a core the
-    // worker keeps off meanwhile, that of a thread with much else to do
-    // until it needs the picture (worker_placement.h).
-    void make_ahead(int off_core = -1);
+    // unless that is done or under way. `beside_this_thread`: the calling
+    // thread has much else to do until it needs the picture, and the worker
+    // keeps off its core meanwhile (worker_placement.h).
+    void make_ahead(bool beside_this_thread = false);
 
 private:
     using Sizes = QHash<QSize, QImage>;

@@ -1,5 +1,9 @@
 #include "worker_placement.h"
 
+#include <QtGlobal>
+#include <cerrno>
+#include <cstring>
+
 namespace platform {
 
 int current_core() { return sched_getcpu(); }
@@ -24,7 +28,9 @@ AwayFromCore::~AwayFromCore()
 {
     if (!moved_)
         return;
-    sched_setaffinity(0, sizeof allowed_before_, &allowed_before_);
+    // Failing, the worker would keep off that core for every later job.
+    if (sched_setaffinity(0, sizeof allowed_before_, &allowed_before_) != 0)
+        qWarning("A worker thread could not take back all of its cores: %s", std::strerror(errno));
 }
 
 }  // namespace platform
