@@ -30,8 +30,6 @@ public:
 
     // The control of the window with this object name.
     QWidget* control(const QString& name) const;
-    // The control found by its name, when shown.
-    QWidget* visible_control(const QString& name) const;
     platform::ListBox* list(const QString& name) const;
 
     // A left click in the middle of an enabled button.
@@ -70,6 +68,8 @@ public:
 
 private:
     class PaintCounter;
+    // The control found by its name, when shown.
+    QWidget* visible_control(const QString& name) const;
     QWidget* window_;
     PaintCounter* counter_;
     int paints_ = 0;

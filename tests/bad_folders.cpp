@@ -113,16 +113,16 @@ QList<FolderDamage> folder_damages()
         f.set_setting("比赛名称", QString::fromLatin1(big));
     });
     add("absurd settings", [](ContestFolder& f) {
-        f.set_setting("主标题字号", "999999999");
-        f.set_setting("副标题字号", "-5");
-        f.set_setting("比赛规则字号", "abc");
-        f.set_setting("问题字号", "2147483647");
-        f.set_setting("答案字号", "-2147483648");
-        f.set_setting("柱下字号", "100000");
-        f.set_setting("柱宽", "2147483647");
+        f.set_settings({{"主标题字号", "999999999"},
+                        {"副标题字号", "-5"},
+                        {"比赛规则字号", "abc"},
+                        {"问题字号", "2147483647"},
+                        {"答案字号", "-2147483648"},
+                        {"柱下字号", "100000"},
+                        {"柱宽", "2147483647"}});
     });
-    add("negative bar width", [](ContestFolder& f) { f.set_setting("柱宽", "-60"); f.set_setting("柱下字号", "-1"); });
-    add("zero bar width", [](ContestFolder& f) { f.set_setting("柱宽", "0"); f.set_setting("柱下字号", "0"); });
+    add("negative bar width", [](ContestFolder& f) { f.set_settings({{"柱宽", "-60"}, {"柱下字号", "-1"}}); });
+    add("zero bar width", [](ContestFolder& f) { f.set_settings({{"柱宽", "0"}, {"柱下字号", "0"}}); });
     add("absurd scores", [](ContestFolder& f) {
         f.write(kRoster, gbk_lines({"1#甲#一#01.jpg#2147483647", "2#乙#二#02.jpg#-2147483648",
                                     "3#丙#三#03.jpg#99999999999", "4#丁#四#04.jpg#abc", "5#戊#五#05.jpg#"}));

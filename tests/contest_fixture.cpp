@@ -169,6 +169,11 @@ QByteArray picture_file(const QSize& size, const QColor& colour, const char* for
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(colour);
+    return encoded(image, format, quality);
+}
+
+QByteArray encoded(const QImage& image, const char* format, int quality)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -92,6 +92,8 @@ private:
 // A picture file of one colour, in the format given ("JPG", "PNG"), at the
 // encoder's default quality unless one is given.
 QByteArray picture_file(const QSize& size, const QColor& colour, const char* format = "JPG", int quality = -1);
+// A picture encoded in the format given, as picture_file encodes.
+QByteArray encoded(const QImage& image, const char* format, int quality = -1);
 
 // Whether two colours differ by at most the tolerance in red, green and blue.
 bool near(const QColor& a, const QColor& b, int tolerance);

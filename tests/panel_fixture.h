@@ -26,13 +26,15 @@ struct PanelConsole {
     QWidget* window() { return &console->window(); }
     platform::FakeServices& fakes() { return folder.fakes(); }
 
-    // A double click of the operator at a point of the window, delivered to
-    // whatever control lies there.
-    void double_click_at(QPoint at)
+    // A click, or a double click, of the operator at a point of the window,
+    // delivered to whatever control lies there.
+    void click_at(QPoint at) { mouse_at(QTest::MouseClick, at); }
+    void double_click_at(QPoint at) { mouse_at(QTest::MouseDClick, at); }
+    void mouse_at(QTest::MouseAction action, QPoint at)
     {
         QWidget* target = window()->childAt(at);
         QVERIFY(target);
-        QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window(), at));
+        QTest::mouseEvent(action, target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window(), at));
     }
     // Opens the panel as the operator does: a double click on the monitor's cover.
     void open_panel()

@@ -74,8 +74,7 @@ QStringList roster(const QList<int>& scores)
 void prepare(testing::ContestFolder& folder, const QStringList& lines, int width, int label)
 {
     folder.write_lines(kRoster, lines);
-    folder.set_setting(u("柱宽"), QString::number(width));
-    folder.set_setting(u("柱下字号"), QString::number(label));
+    folder.set_settings({{u("柱宽"), QString::number(width)}, {u("柱下字号"), QString::number(label)}});
 }
 
 Canvas* canvas(QWidget* w, const char* name)
@@ -515,15 +514,13 @@ private slots:
         testing::ContestFolder folder;
         folder.write_lines(kRoster, {roster_line(1, u("2147483647")), roster_line(2, u("-2147483648")),
                                      roster_line(3, u("99999999999")), u("4#短行"), roster_line(5, u("abc"))});
-        folder.set_setting(u("柱宽"), u("99999999999"));
-        folder.set_setting(u("柱下字号"), u("2147483647"));
+        folder.set_settings({{u("柱宽"), u("99999999999")}, {u("柱下字号"), u("2147483647")}});
         testing::Console console(folder);
         QWidget* w = &console.window();
         testing::click(w, u("按钮9"));
         QCOMPARE(canvas(w, "画板1")->drawing().size(), QSize(800, 413));
 
-        folder.set_setting(u("柱宽"), u("-2147483648"));
-        folder.set_setting(u("柱下字号"), u("-5"));
+        folder.set_settings({{u("柱宽"), u("-2147483648")}, {u("柱下字号"), u("-5")}});
         console::load_contest_settings();
         testing::click(w, u("按钮9"));
         QCOMPARE(canvas(w, "画板2")->drawing().pixelColor(400, 100), kGreen);

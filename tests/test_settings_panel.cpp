@@ -511,16 +511,18 @@ private slots:
         // before the second: the panel stays closed until the second.
         PanelConsole t;
         auto& c = t.c();
-        QWidget* target = t.window()->childAt({400, 300});
-        QVERIFY(target);
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(t.window(), QPoint(400, 300)));
+        t.click_at({400, 300});
         QTest::qWait(50);
         QVERIFY(!platform::visible_flag(t.p().图片框后台设置));
         QCOMPARE(top_child(c.监视外形框), c.图片框比赛封面);
         QVERIFY(t.fakes().messages.isEmpty());
+    }
 
+    void the_panel_shows_its_picture_around_its_groups()
+    {
+        PanelConsole t;
+        t.click_at({400, 300});  // the double click's first click
         t.open_panel();
-        // The panel shows its picture over the parts its groups leave free.
         QVERIFY(t.p().图片框后台设置->has_picture());
         const QImage shown = t.window()->grab(QRect(0, 0, 1024, 768)).toImage();
         QCOMPARE(shown.pixelColor(500, 60), t.p().图片框后台设置->picture().pixelColor(500, 60));

@@ -11,22 +11,22 @@
 #include "platform/shown_pictures.h"
 #include "platform/services.h"
 #include "platform/text_area.h"
-#include "platform/worker_placement.h"
 #include "platform/timer.h"
 #include "platform/transparent_label.h"
 #include "platform/warm_up.h"
+#include "platform/worker_placement.h"
 
 #include <QApplication>
-#include <optional>
-#include <QPainter>
-#include <QBuffer>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
 #include <thread>
 
 using namespace platform;
+using testing::encoded;
 using testing::near;
 using testing::picture_file;
 
@@ -110,10 +110,7 @@ private slots:
             painter.fillRect(0, 0, 80, 60, Qt::red);
             painter.fillRect(80, 60, 80, 60, Qt::blue);
         }
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        drawn.save(&buffer, "PNG");
+        const QByteArray bytes = encoded(drawn, "PNG");
 
         const auto shown = [&](bool ahead) {
             std::optional<PictureAhead> made;
