@@ -2,6 +2,7 @@
 
 #include "display_pair.h"
 #include "platform/colour.h"
+#include "platform/font_hinting.h"
 
 #include <QApplication>
 #include <QResource>
@@ -113,6 +114,7 @@ QFont system_font(int pixels)
 {
     QFont font = QApplication::font();
     font.setPixelSize(pixels);
+    platform::set_glyph_fitting(font);
     return font;
 }
 

@@ -1,6 +1,7 @@
 #include "transparent_label.h"
 
 #include "colour.h"
+#include "font_hinting.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -93,6 +94,7 @@ QFont TransparentLabel::text_font() const
 {
     QFont font(face_);
     font.setPixelSize(std::clamp(size_, 1, kLargestDrawnSize));
+    set_glyph_fitting(font);
     font.setBold(bold_);
     font.setItalic(italic_);
     return font;
