@@ -7,17 +7,12 @@
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTextLayout>
-#include <QTimer>
 #include <climits>
 #include <cmath>
 
 namespace platform {
 
 namespace {
-
-// How many items the list's first layout lays out before the list is first
-// painted: more than it shows.
-constexpr int kFirstBatch = 32;
 
 // An item shows at most this many characters: a list is a few hundred pixels
 // wide, and laying out an absurdly long text would hold up the window.
@@ -37,18 +32,12 @@ constexpr qreal kUnboundedWidth = INT_MAX / 256;
 
 // Sizes known beyond this many are forgotten, all at once.
 constexpr qsizetype kMostKnownSizes = 100000;
-// The texts of new items are measured from this long after they were
-// added, so many at each turn of the event loop (about a millisecond's work).
-constexpr int kLearnDelayMs = 100;
-constexpr int kLearnedAtATime = 200;
 
 }  // namespace
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setLayoutMode(QListView::Batched);
-    setBatchSize(kFirstBatch);
     set_background_colour(background_);
 }
 
@@ -66,20 +55,14 @@ void ListBox::add_items(const QList<Text>& texts)
     // One insertion for all of them: the model and the view handle each
     // insertion on its own, and one at a time that was a row's most work.
     insertItems(first, shown);
-    // Each new item takes its bytes and, when known, its size before the
-    // list lays it out; no one else looks at these.
+    // Each new item takes its bytes and its size before the list lays it
+    // out; no one else looks at these.
     const QSignalBlocker quiet(model());
-    bool unknown = false;
     for (qsizetype i = 0; i < texts.size(); ++i) {
         QListWidgetItem* added = item(first + int(i));
         added->setData(Qt::UserRole, texts.at(i));
-        if (const auto known = known_sizes_.constFind(shown.at(i)); known != known_sizes_.cend())
-            added->setData(Qt::SizeHintRole, known.value());
-        else
-            unknown = true;
+        added->setData(Qt::SizeHintRole, item_size(shown.at(i)));
     }
-    if (unknown)
-        learn_sizes_soon();
 }
 
 QSize ListBox::measure_text(const QString& shown, const QFont& font)
@@ -122,84 +105,26 @@ QSize ListBox::style_margins()
     return margins_;
 }
 
-void ListBox::learn_size(const QString& shown)
+QSize ListBox::item_size(const QString& shown)
 {
+    if (const auto known = known_sizes_.constFind(shown); known != known_sizes_.cend())
+        return known.value();
     if (known_sizes_.size() >= kMostKnownSizes)
         known_sizes_.clear();
-    known_sizes_.insert(shown, measure_text(shown, font()) + style_margins());
-}
-
-void ListBox::learn_sizes_soon()
-{
-    learn_at_ = 0;
-    if (learning_)
-        return;
-    learning_ = true;
-    // Once the list has been laid out and painted with what it holds.
-    QTimer::singleShot(kLearnDelayMs, this, [this] { learn_sizes(); });
-}
-
-void ListBox::finish_first_layout() const
-{
-    if (layoutMode() == QListView::SinglePass)
-        return;
-    auto* self = const_cast<ListBox*>(this);
-    self->setLayoutMode(QListView::SinglePass);
-    // Laid out all but the last item so far: lay out all at once.
-    if (count() > 0 && !QListWidget::visualRect(model()->index(count() - 1, 0)).isValid())
-        self->doItemsLayout();
-}
-
-QRect ListBox::visualRect(const QModelIndex& index) const
-{
-    // An item of the first layout's first part lies where it will stay.
-    const QRect laid_out = QListWidget::visualRect(index);
-    if (laid_out.isValid() || layoutMode() == QListView::SinglePass)
-        return laid_out;
-    finish_first_layout();
-    return QListWidget::visualRect(index);
-}
-
-void ListBox::scrollTo(const QModelIndex& index, ScrollHint hint)
-{
-    if (!QListWidget::visualRect(index).isValid())
-        finish_first_layout();
-    QListWidget::scrollTo(index, hint);
-}
-
-QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
-{
-    finish_first_layout();
-    return QListWidget::moveCursor(action, modifiers);
-}
-
-void ListBox::learn_sizes()
-{
-    finish_first_layout();
-    int measured = 0;
-    while (learn_at_ < count() && measured < kLearnedAtATime) {
-        const QString shown = item(learn_at_++)->text();
-        if (!known_sizes_.contains(shown)) {
-            learn_size(shown);
-            ++measured;
-        }
-    }
-    if (learn_at_ < count()) {
-        QTimer::singleShot(0, this, [this] { learn_sizes(); });
-        return;
-    }
-    learning_ = false;
+    const QSize size = measure_text(shown, font()) + style_margins();
+    known_sizes_.insert(shown, size);
+    return size;
 }
 
 void ListBox::size_items_again()
 {
-    // The style measures every item anew, and the list learns the new sizes.
     margins_ = QSize();
     known_sizes_.clear();
+    const QSignalBlocker quiet(model());
     for (int i = 0; i < count(); ++i)
-        item(i)->setData(Qt::SizeHintRole, QVariant());
-    if (count() > 0)
-        learn_sizes_soon();
+        item(i)->setData(Qt::SizeHintRole, item_size(item(i)->text()));
+    // The items were resized unseen: the list lays them out anew.
+    scheduleDelayedItemsLayout();
 }
 
 void ListBox::changeEvent(QEvent* event)

@@ -58,11 +58,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // Whatever asks where an item lies, or moves through the items, finds
-    // the whole list laid out.
-    QRect visualRect(const QModelIndex& index) const override;
-    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     // Runs one of the operator's events and reports a pick when it changed
@@ -70,26 +65,17 @@ private:
     template <class Handle>
     void operator_event(bool click_on_item, Handle handle);
 
-    // Item sizes. An item whose text the list has met before is given its
-    // size when it is added, exactly as the list's style would lay it out,
-    // so that laying the list out need not measure it again: after a
-    // refill only the changed items are measured. The texts of the others
-    // are measured a while later, a part at each turn of the event loop,
-    // for the next refill; until then the style measures them itself.
+    // Item sizes. Every item is given its size when it is added, exactly
+    // as the list's style would lay it out, but measured in fewer steps
+    // than the style takes, and only once for each text the list meets:
+    // after a refill only the changed items are measured, and laying the
+    // list out, all of it at once, measures nothing.
     //
     // The text part of an item's size, which the style puts its margins
     // around: the text laid out as the style lays it out.
     static QSize measure_text(const QString& shown, const QFont& font);
-    // Measures the size of an item showing a text and remembers it.
-    void learn_size(const QString& shown);
-    // Measures the texts of the items not known yet, a part at a time.
-    void learn_sizes_soon();
-    void learn_sizes();
-    // The list's first layout, when its items are shown for the first time
-    // and no size is known yet, lays out the items in view at once and the
-    // rest on the next turns of the event loop; every later one lays out
-    // all items at once. Finishes that first layout now.
-    void finish_first_layout() const;
+    // The size of an item showing a text, measured when met first.
+    QSize item_size(const QString& shown);
     // What the style adds around an item's text, for the list's font;
     // learned again when the font or the style changes.
     QSize style_margins();
@@ -100,8 +86,6 @@ private:
     bool in_event_ = false;
     QSize margins_;  // invalid until learned
     QHash<QString, QSize> known_sizes_;
-    bool learning_ = false;
-    int learn_at_ = 0;
 };
 
 }  // namespace platform

@@ -66,6 +66,31 @@ protected:
     }
 };
 
+// What a list's view finds in view when its viewport is first painted:
+// what that painting draws.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QListWidget& list) : list_(list) { list.viewport()->installEventFilter(this); }
+    bool painted = false;
+    int top_row = -1, bottom_row = -1, horizontal_maximum = -1, vertical_maximum = -1;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            top_row = list_.indexAt(QPoint(1, 1)).row();
+            bottom_row = list_.indexAt(QPoint(1, list_.viewport()->height() - 2)).row();
+            horizontal_maximum = list_.horizontalScrollBar()->maximum();
+            vertical_maximum = list_.verticalScrollBar()->maximum();
+        }
+        return false;
+    }
+
+private:
+    QListWidget& list_;
+};
+
 }  // namespace
 
 class WidgetsTest : public QObject {
@@ -354,22 +379,23 @@ private slots:
         };
         box.show();
         plain.show();
+        // Every item has its size from its adding on, a changed text's too.
         fill();
+        QCOMPARE(sized_items(), int(box.count()));
         compare("first fill");
-        // The list learns the sizes while it waits; a refill then gives
-        // every item whose text it has met its size.
-        QTRY_COMPARE_WITH_TIMEOUT((fill(), sized_items()), int(box.count()), 5000);
+        fill();
         compare("refill");
         texts[3] = QStringLiteral("12号 新名字很长很长 100分");
         fill();
-        QCOMPARE(sized_items(), int(box.count()) - 1);
+        QCOMPARE(sized_items(), int(box.count()));
         compare("refill with a changed text");
         QFont larger = box.font();
         larger.setPixelSize(20);
         box.setFont(larger);
         plain.setFont(larger);
+        QCOMPARE(sized_items(), int(box.count()));
         compare("larger font");
-        QTRY_COMPARE_WITH_TIMEOUT((fill(), sized_items()), int(box.count()), 5000);
+        fill();
         compare("refill in the larger font");
     }
 
@@ -417,6 +443,39 @@ private slots:
         QApplication::processEvents();
         QTRY_COMPARE(box.horizontalScrollBar()->maximum(), plain.horizontalScrollBar()->maximum());
         QCOMPARE(box.verticalScrollBar()->maximum(), plain.verticalScrollBar()->maximum());
+    }
+
+    // A long list's first painting shows its items in view and the scroll
+    // ranges of all its items, as a list laid out in one go does.
+    void list_box_first_painting_shows_the_whole_list()
+    {
+        QStringList texts;
+        for (int i = 0; i < 1000; ++i)
+            texts << QStringLiteral("%1号 选手%2 %3分").arg(i + 1).arg(i * 7).arg(i * 3);
+        texts[700] = QStringLiteral("701号 很长很长很长很长的名字 某某某某单位 100分");
+        ListPair lists;
+        ListBox& box = lists.box;
+        QListWidget& plain = lists.plain;
+        QList<QByteArray> bytes;
+        for (const QString& text : texts)
+            bytes << platform::gbk(text);
+        box.add_items(bytes);
+        plain.addItems(texts);
+        FirstPaint box_paint(box), plain_paint(plain);
+        // Painted right after being shown, as the console's first frame is,
+        // before the event loop turns again.
+        box.show();
+        plain.show();
+        for (QListWidget* list : {static_cast<QListWidget*>(&box), &plain}) {
+            QImage picture(list->size(), QImage::Format_ARGB32_Premultiplied);
+            list->render(&picture);
+        }
+        QVERIFY(box_paint.painted && plain_paint.painted);
+        QCOMPARE(box_paint.top_row, 0);
+        QVERIFY(plain_paint.bottom_row > 0);
+        QCOMPARE(box_paint.bottom_row, plain_paint.bottom_row);
+        QCOMPARE(box_paint.horizontal_maximum, plain_paint.horizontal_maximum);
+        QCOMPARE(box_paint.vertical_maximum, plain_paint.vertical_maximum);
     }
 
     void list_box_background_colour()
