@@ -67,10 +67,13 @@ void ListBox::add_items(const QList<Text>& texts)
 
 QSize ListBox::measure_text(const QString& shown, const QFont& font)
 {
-    // As the style measures an item's text: laid out in lines (a line
-    // separator or paragraph break in the text starts a new one), as wide
-    // as its widest line and as high as its lines together.
-    QTextLayout layout(shown, font);
+    // As the style measures an item's text: laid out in lines (a line feed,
+    // line separator or paragraph break in the text starts a new one), as
+    // wide as its widest line and as high as its lines together.
+    QString lines = shown;
+    if (lines.contains(QLatin1Char('\n')))
+        lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(lines, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);

@@ -21,6 +21,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <optional>
 #include <thread>
@@ -64,31 +66,6 @@ protected:
             ++shows;
         return QWidget::event(event);
     }
-};
-
-// What a list's view finds in view when its viewport is first painted:
-// what that painting draws.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(QListWidget& list) : list_(list) { list.viewport()->installEventFilter(this); }
-    bool painted = false;
-    int top_row = -1, bottom_row = -1, horizontal_maximum = -1, vertical_maximum = -1;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !painted) {
-            painted = true;
-            top_row = list_.indexAt(QPoint(1, 1)).row();
-            bottom_row = list_.indexAt(QPoint(1, list_.viewport()->height() - 2)).row();
-            horizontal_maximum = list_.horizontalScrollBar()->maximum();
-            vertical_maximum = list_.verticalScrollBar()->maximum();
-        }
-        return false;
-    }
-
-private:
-    QListWidget& list_;
 };
 
 }  // namespace
@@ -335,7 +312,8 @@ private slots:
         QStringList texts = {QStringLiteral("1号 张三 0分"), QString(), QStringLiteral(" "),
                              QStringLiteral("12号  分"), QStringLiteral("ΑΒΓ абв ①②③ ─┼ ㄅㄆ"),
                              QStringLiteral("tab\there"), QStringLiteral("Wide WWW iii"),
-                             QString(300, QChar(0x4E2D)), QStringLiteral("末尾空格   ")};
+                             QString(300, QChar(0x4E2D)), QStringLiteral("末尾空格   "),
+                             QStringLiteral("两行\n文字"), QStringLiteral("回车\r在中间")};
         for (int i = 0; i < 60; ++i)
             texts << QStringLiteral("%1号 选手%2 某车间 %3分").arg(i).arg(i * 7).arg(i * 13);
         QByteArray odd("9#\xFF\x80\x81 \xA1");  // bytes that are not GBK
@@ -397,6 +375,16 @@ private slots:
         compare("larger font");
         fill();
         compare("refill in the larger font");
+        // Another style puts other margins around the texts. The style lives
+        // as long as the application: the lists use it up to their end.
+        QStyle* other = QStyleFactory::create(QStringLiteral("Windows"));
+        QVERIFY(other);
+        other->setParent(qApp);
+        for (QListWidget* list : {static_cast<QListWidget*>(&box), &plain})
+            list->setStyle(other);
+        compare("another style");
+        fill();
+        compare("refill in another style");
     }
 
     // A long list's first layout reaches every item at once for whatever
@@ -440,8 +428,7 @@ private slots:
             QVERIFY(far.top() >= 0 && far.bottom() < box.viewport()->height());
             QCOMPARE(box.currentRow(), how == "end" ? last : 0);
         }
-        QApplication::processEvents();
-        QTRY_COMPARE(box.horizontalScrollBar()->maximum(), plain.horizontalScrollBar()->maximum());
+        QCOMPARE(box.horizontalScrollBar()->maximum(), plain.horizontalScrollBar()->maximum());
         QCOMPARE(box.verticalScrollBar()->maximum(), plain.verticalScrollBar()->maximum());
     }
 
@@ -461,21 +448,20 @@ private slots:
             bytes << platform::gbk(text);
         box.add_items(bytes);
         plain.addItems(texts);
-        FirstPaint box_paint(box), plain_paint(plain);
         // Painted right after being shown, as the console's first frame is,
         // before the event loop turns again.
         box.show();
         plain.show();
-        for (QListWidget* list : {static_cast<QListWidget*>(&box), &plain}) {
-            QImage picture(list->size(), QImage::Format_ARGB32_Premultiplied);
-            list->render(&picture);
-        }
-        QVERIFY(box_paint.painted && plain_paint.painted);
-        QCOMPARE(box_paint.top_row, 0);
-        QVERIFY(plain_paint.bottom_row > 0);
-        QCOMPARE(box_paint.bottom_row, plain_paint.bottom_row);
-        QCOMPARE(box_paint.horizontal_maximum, plain_paint.horizontal_maximum);
-        QCOMPARE(box_paint.vertical_maximum, plain_paint.vertical_maximum);
+        const auto painted = [](QListWidget& list) {
+            QImage picture(list.size(), QImage::Format_ARGB32_Premultiplied);
+            list.render(&picture);
+            return picture;
+        };
+        const QImage box_picture = painted(box);
+        const QImage plain_picture = painted(plain);
+        QCOMPARE(box.horizontalScrollBar()->maximum(), plain.horizontalScrollBar()->maximum());
+        QCOMPARE(box.verticalScrollBar()->maximum(), plain.verticalScrollBar()->maximum());
+        QCOMPARE(box_picture, plain_picture);
     }
 
     void list_box_background_colour()

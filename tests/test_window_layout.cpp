@@ -11,6 +11,7 @@
 #include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/edit_box.h"
+#include "platform/font_hinting.h"
 #include "platform/frame_box.h"
 #include "platform/gbk.h"
 #include "platform/list_box.h"
@@ -37,6 +38,14 @@ using testing::top_child;
 using testing::u;
 
 namespace {
+
+// Large texts are drawn with their glyphs unfitted to the pixel grid, the
+// others as the system's font settings ask.
+QFont::HintingPreference fitting_for(int pixels)
+{
+    return pixels >= platform::kUnfittedFromPixels ? QFont::PreferNoHinting
+                                                   : QFont::PreferDefaultHinting;
+}
 
 // The child widgets of a control, topmost first.
 QStringList stacking(QWidget* parent)
@@ -448,6 +457,7 @@ private slots:
         QCOMPARE(drawn.pixelSize(), size);
         QCOMPARE(drawn.bold(), bold);
         QCOMPARE(drawn.italic(), italic);
+        QCOMPARE(drawn.hintingPreference(), fitting_for(size));
 
         if (text == QLatin1String("*rules*"))
             QCOMPARE(label->text(), folder_->read(u("\\data\\比赛规则.txt")));
@@ -489,6 +499,7 @@ private slots:
         QCOMPARE(QFontInfo(b->font()).pixelSize(), pixels);
         QVERIFY(!b->font().bold());
         QVERIFY(!b->font().italic());
+        QCOMPARE(b->font().hintingPreference(), fitting_for(pixels));
     }
 
     void score_box_is_red_on_white_centred_35px()
@@ -498,6 +509,7 @@ private slots:
         QVERIFY(box->alignment() & Qt::AlignHCenter);
         QCOMPARE(QFontInfo(box->font()).pixelSize(), 35);
         QVERIFY(!box->font().bold());
+        QCOMPARE(box->font().hintingPreference(), fitting_for(35));
         // After start-up it shows the first player's score.
         QCOMPARE(box->text(), u("100"));
 
