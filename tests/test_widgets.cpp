@@ -50,6 +50,16 @@ struct ListPair {
     QListWidget plain;
 };
 
+// The items of a long player list, one of them wider than the others.
+QStringList long_list_texts()
+{
+    QStringList texts;
+    for (int i = 0; i < 1000; ++i)
+        texts << QStringLiteral("%1号 选手%2 %3分").arg(i + 1).arg(i * 7).arg(i * 3);
+    texts[700] = QStringLiteral("701号 很长很长很长很长的名字 某某某某单位 100分");
+    return texts;
+}
+
 // A control that counts what it is sent.
 class Counting : public QWidget {
 public:
@@ -399,10 +409,7 @@ private slots:
     void list_box_first_layout_reaches_every_item()
     {
         QFETCH(QString, how);
-        QStringList texts;
-        for (int i = 0; i < 1000; ++i)
-            texts << QStringLiteral("%1号 选手%2 %3分").arg(i + 1).arg(i * 7).arg(i * 3);
-        texts[700] = QStringLiteral("701号 很长很长很长很长的名字 某某某某单位 100分");
+        const QStringList texts = long_list_texts();
         ListPair lists;
         ListBox& box = lists.box;
         QListWidget& plain = lists.plain;
@@ -436,10 +443,7 @@ private slots:
     // ranges of all its items, as a list laid out in one go does.
     void list_box_first_painting_shows_the_whole_list()
     {
-        QStringList texts;
-        for (int i = 0; i < 1000; ++i)
-            texts << QStringLiteral("%1号 选手%2 %3分").arg(i + 1).arg(i * 7).arg(i * 3);
-        texts[700] = QStringLiteral("701号 很长很长很长很长的名字 某某某某单位 100分");
+        const QStringList texts = long_list_texts();
         ListPair lists;
         ListBox& box = lists.box;
         QListWidget& plain = lists.plain;
