@@ -18,7 +18,7 @@ int settle = 0;
 void probe_and_settings_panel(console::Controls& controls)
 {
     (new bench::FirstFrameProbe(started, settle))->setParent(controls.窗口);
-    settings_panel::add_settings_panel(controls);
+    settings_panel::add_settings_panel_after_first_frame(controls);
 }
 
 }  // namespace

@@ -3,5 +3,5 @@
 
 int main(int argc, char** argv)
 {
-    return console::program_entry(argc, argv, settings_panel::add_settings_panel);
+    return console::program_entry(argc, argv, settings_panel::add_settings_panel_after_first_frame);
 }

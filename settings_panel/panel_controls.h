@@ -110,8 +110,9 @@ inline QList<SettingBox> setting_boxes(const PanelControls& p)
     };
 }
 
-// The controls of the panel of the main window that exists now. Only valid
-// while a main window with its settings panel exists.
+// The controls of the panel of the main window that exists now, built
+// first when they are still waiting for the window's first frame. Only
+// valid while a main window with its settings panel exists.
 PanelControls& panel();
 
 // The caption of the three save buttons, and the one they show while the

@@ -6,7 +6,10 @@
 
 #include "console/contest_files.h"
 #include "console/contest_state.h"
+#include "platform/after_first_frame.h"
 #include "platform/warm_up.h"
+
+#include <utility>
 
 namespace settings_panel {
 
@@ -42,30 +45,15 @@ void on_click(Button* button, void (*operation)())
     QObject::connect(button, &QPushButton::clicked, button, [operation] { operation(); });
 }
 
-}  // namespace
+// The console whose panel is still to be built, while it waits for the
+// window's first frame.
+console::Controls* waiting_console = nullptr;
 
-PanelControls& panel()
-{
-    Q_ASSERT(current_panel.图片框后台设置);
-    return current_panel;
-}
-
-void add_settings_panel(console::Controls& c)
+// The panel's controls on 图片框后台设置, their events and their warm-ups.
+void build_panel(console::Controls& c)
 {
     current_panel = PanelControls{};
     build_panel_controls(c.图片框后台设置, current_panel);
-    // The pointers go with the window that holds the controls.
-    QObject::connect(c.图片框后台设置, &QObject::destroyed, [](QObject* gone) {
-        if (current_panel.图片框后台设置 == gone)
-            current_panel = PanelControls{};
-    });
-
-    QObject::connect(c.图片框比赛封面, &PictureBox::double_clicked, c.图片框比赛封面,
-                     [] { open_settings_panel(); });
-    // The first click of the double click: the panel's picture is made on a
-    // worker while the operator clicks again, and is kept from then on.
-    QObject::connect(c.图片框比赛封面, &PictureBox::pressed, c.图片框后台设置,
-                     [box = c.图片框后台设置] { box->make_picture_ahead(); });
     PanelControls& p = current_panel;
     on_click(p.按钮21, close_settings_panel);
     on_click(p.按钮保存基本设置, save_basic_settings);
@@ -94,6 +82,55 @@ void add_settings_panel(console::Controls& c)
     platform::warm_up_glyphs_later(p.编辑框题库, [] {
         return beginning(console::state.question_lines);
     }, kWarmUpDelayMs);
+}
+
+void build_waiting_panel()
+{
+    if (console::Controls* c = std::exchange(waiting_console, nullptr))
+        build_panel(*c);
+}
+
+// What opens the panel, bound from the start, and the forgetting of the
+// panel with the window that holds it.
+void bind_panel_opening(console::Controls& c)
+{
+    current_panel = PanelControls{};
+    waiting_console = nullptr;
+    QObject::connect(c.图片框后台设置, &QObject::destroyed, [](QObject* gone) {
+        if (current_panel.图片框后台设置 == gone)
+            current_panel = PanelControls{};
+        if (waiting_console && waiting_console->图片框后台设置 == gone)
+            waiting_console = nullptr;
+    });
+
+    QObject::connect(c.图片框比赛封面, &PictureBox::double_clicked, c.图片框比赛封面,
+                     [] { open_settings_panel(); });
+    // The first click of the double click: the panel's picture is made on a
+    // worker while the operator clicks again, and is kept from then on.
+    QObject::connect(c.图片框比赛封面, &PictureBox::pressed, c.图片框后台设置,
+                     [box = c.图片框后台设置] { box->make_picture_ahead(); });
+}
+
+}  // namespace
+
+PanelControls& panel()
+{
+    build_waiting_panel();
+    Q_ASSERT(current_panel.图片框后台设置);
+    return current_panel;
+}
+
+void add_settings_panel(console::Controls& c)
+{
+    bind_panel_opening(c);
+    build_panel(c);
+}
+
+void add_settings_panel_after_first_frame(console::Controls& c)
+{
+    bind_panel_opening(c);
+    waiting_console = &c;
+    platform::after_first_frame(c.窗口, c.图片框后台设置, [] { build_waiting_panel(); });
 }
 
 void open_settings_panel()

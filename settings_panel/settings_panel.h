@@ -12,6 +12,13 @@ namespace settings_panel {
 // five buttons save or open the data files. The window's further part.
 void add_settings_panel(console::Controls& controls);
 
+// The same panel, its controls built only at the turn of the event loop
+// after the window's first frame, so that they do not hold that frame up
+// (the panel is hidden until the operator opens it); at once when the panel
+// is wanted earlier. What opens it is bound from the start. The program's
+// further part.
+void add_settings_panel_after_first_frame(console::Controls& controls);
+
 // Double click on 图片框比赛封面: shows the panel over the operator half,
 // filled anew from the data files of the current directory, the keyboard
 // focus in 编辑框比赛名称.

@@ -199,10 +199,11 @@ void reset_contest_state()
     console::create_contest_lists();
 }
 
-Console::Console(ContestFolder&)
+Console::Console(ContestFolder&, console::WindowPart further_part)
 {
     reset_contest_state();
-    window_ = std::make_unique<console::MainWindow>(settings_panel::add_settings_panel);
+    window_ = std::make_unique<console::MainWindow>(
+        further_part ? further_part : settings_panel::add_settings_panel);
     window_->show();
 }
 

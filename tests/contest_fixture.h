@@ -64,7 +64,9 @@ private:
 // A console started on a contest folder, with a fresh contest state.
 class Console {
 public:
-    explicit Console(ContestFolder& folder);
+    // The window's further part is the settings panel, built at once
+    // unless another part is given.
+    explicit Console(ContestFolder& folder, console::WindowPart further_part = nullptr);
     ~Console();
 
     console::MainWindow& window() { return *window_; }

@@ -14,12 +14,18 @@ namespace testing {
 struct PanelConsole {
     // A copy of the demo contest, changed by `prepare` before the console starts.
     template <class Prepare>
-    explicit PanelConsole(Prepare prepare)
+    explicit PanelConsole(Prepare prepare, console::WindowPart further_part = nullptr)
     {
         prepare(folder);
-        console = std::make_unique<Console>(folder);
+        console = std::make_unique<Console>(folder, further_part);
     }
     PanelConsole() : PanelConsole([](ContestFolder&) {}) {}
+    // The panel added as the program adds it: built after the window's first frame.
+    struct AsTheProgram {};
+    explicit PanelConsole(AsTheProgram)
+        : PanelConsole([](ContestFolder&) {}, settings_panel::add_settings_panel_after_first_frame)
+    {
+    }
 
     console::Controls& c() { return console->c(); }
     settings_panel::PanelControls& p() { return settings_panel::panel(); }

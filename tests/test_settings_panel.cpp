@@ -62,6 +62,30 @@ const SettingRow kSettingRows[] = {
     {"编辑框自定义按钮2名称", console::ContestSettings::custom_button_2},
 };
 
+// What can be seen of each named control of the panel, in the panel's order:
+// kind, place, flags, text, font, colours and the next control in the tab chain.
+QStringList panel_description(QWidget* panel)
+{
+    QStringList lines;
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+        if (internal(w))
+            continue;
+        QStringList d;
+        const QRect g = w->geometry();
+        d << w->objectName() << QString::fromLatin1(w->metaObject()->className())
+          << w->parentWidget()->objectName()
+          << QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+          << QString::number(platform::visible_flag(w)) << QString::number(w->isEnabled())
+          << QString::number(int(w->focusPolicy())) << shown_text(w) << w->font().toString();
+        for (const auto role : {QPalette::Window, QPalette::WindowText, QPalette::Base,
+                                QPalette::Text, QPalette::Button, QPalette::ButtonText})
+            d << w->palette().color(role).name();
+        d << w->nextInFocusChain()->objectName();
+        lines << d.join(u'|');
+    }
+    return lines;
+}
+
 const char* const kDataFiles[] = {"\\data\\比赛信息.ini", "\\data\\比赛规则.txt", "\\data\\选手.txt",
                                   "\\data\\题库.txt"};
 
@@ -526,6 +550,58 @@ private slots:
         QVERIFY(t.p().图片框后台设置->has_picture());
         const QImage shown = t.window()->grab(QRect(0, 0, 1024, 768)).toImage();
         QCOMPARE(shown.pixelColor(500, 60), t.p().图片框后台设置->picture().pixelColor(500, 60));
+    }
+
+    // ---- built after the window's first frame, as the program does it -------
+
+    void panel_built_after_the_first_frame_is_the_same_panel()
+    {
+        QStringList at_once;
+        {
+            PanelConsole built_at_once;
+            at_once = panel_description(built_at_once.p().图片框后台设置);
+        }
+        QCOMPARE(at_once.size(), 50);
+
+        PanelConsole t(PanelConsole::AsTheProgram{});
+        QWidget* panel = find<QWidget>(t.window(), u("图片框后台设置"));
+        QVERIFY(panel->findChildren<QWidget*>().isEmpty());  // nothing of it before the first frame
+        QVERIFY(QTest::qWaitForWindowExposed(t.window()));
+        QTRY_VERIFY(!panel->findChildren<QWidget*>().isEmpty());
+        QCOMPARE(panel_description(panel), at_once);
+        QVERIFY(!platform::visible_flag(panel));
+
+        QApplication::setActiveWindow(t.window());
+        t.open_panel();
+        expect_boxes_show_the_files(t);
+        QCOMPARE(t.window()->focusWidget(), t.p().编辑框比赛名称);
+        t.p().按钮21->click();
+        QVERIFY(!platform::visible_flag(panel));
+    }
+
+    // An operator quicker than the first frame finds the panel all the same,
+    // and the turn after the frame builds nothing twice.
+    void double_click_before_the_first_frame_opens_the_whole_panel()
+    {
+        PanelConsole t(PanelConsole::AsTheProgram{});
+        QVERIFY(!t.window()->findChild<QWidget*>(u("按钮21")));
+        QApplication::setActiveWindow(t.window());
+        t.open_panel();
+        expect_boxes_show_the_files(t);
+        QCOMPARE(t.window()->focusWidget(), t.p().编辑框比赛名称);
+        settings_panel::PanelControls* const built = &t.p();
+        QWidget* const close = t.p().按钮21;
+
+        QVERIFY(QTest::qWaitForWindowExposed(t.window()));
+        QTest::qWait(20);
+        QCOMPARE(t.window()->findChildren<QWidget*>(u("按钮21")).size(), qsizetype(1));
+        QCOMPARE(&t.p(), built);
+        QCOMPARE(t.p().按钮21, close);
+        QCOMPARE(panel_description(t.p().图片框后台设置).size(), 50);
+        QVERIFY(platform::visible_flag(t.p().图片框后台设置));
+        close->setFocus();
+        QTest::keyClick(close, Qt::Key_Space);
+        QVERIFY(!platform::visible_flag(t.p().图片框后台设置));
     }
 
     void opening_and_closing_leave_the_console_as_it_was()

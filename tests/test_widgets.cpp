@@ -2,6 +2,7 @@
 
 #include "contest_fixture.h"
 
+#include "platform/after_first_frame.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/edit_box.h"
@@ -669,6 +670,40 @@ private slots:
         QVERIFY(panel->isHidden());
         QVERIFY(later->isHidden());
         QCOMPARE(later->shows, 0);
+    }
+
+    // The job comes after the window's first painting, once, and not at all
+    // for a context gone by then; on a window already on the screen it comes
+    // at the next turn of the event loop.
+    void after_first_frame_runs_once_the_window_has_painted()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        auto* part = new Counting(&window);
+        part->setGeometry(0, 0, 100, 100);
+        QObject gone_context;
+        auto* gone = new QObject(&gone_context);
+        QList<int> paints_at_run;
+        int gone_runs = 0;
+        platform::after_first_frame(&window, part, [&] { paints_at_run << part->paints; });
+        platform::after_first_frame(&window, gone, [&] { ++gone_runs; });
+        delete gone;
+        QCoreApplication::processEvents();
+        QVERIFY(paints_at_run.isEmpty());  // not shown: nothing painted, nothing run
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(paints_at_run.size(), 1);
+        QVERIFY(paints_at_run.first() > 0);
+        window.update();
+        QTest::qWait(20);
+        QCOMPARE(paints_at_run.size(), 1);
+        QCOMPARE(gone_runs, 0);
+
+        bool ran = false;
+        platform::after_first_frame(&window, &window, [&] { ran = true; });
+        QVERIFY(!ran);
+        QTRY_VERIFY(ran);
     }
 
     void fakes_record_every_call_in_order()
