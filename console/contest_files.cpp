@@ -244,21 +244,132 @@ void sync_folder_of(const QString& path)
 
 }  // namespace
 
-bool write_text(const QString& path, const Text& text)
+namespace {
+
+// Closes a file descriptor when it goes out of scope.
+struct OpenFile {
+    int fd;
+    ~OpenFile() { ::close(fd); }
+};
+
+// Writes all `size` bytes at offset `at`. On a failure errno tells why and
+// *done (when given) holds how many bytes were written from `at` on.
+bool write_all_at(int fd, const char* data, qint64 size, qint64 at, qint64* done = nullptr)
 {
-    if (path.isEmpty())
-        return false;
+    qint64 written = 0;
+    bool complete = true;
+    while (written < size) {
+        const size_t part = size_t(std::min<qint64>(size - written, qint64(1) << 30));
+        const ssize_t n = ::pwrite(fd, data + written, part, off_t(at + written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            complete = false;
+            break;
+        }
+        written += n;
+    }
+    if (done)
+        *done = written;
+    return complete;
+}
+
+// Reads the whole of an open regular file of the given size.
+bool read_all(int fd, qint64 size, QByteArray* bytes)
+{
+    bytes->resize(qsizetype(size));
+    qint64 total = 0;
+    while (total < size) {
+        const ssize_t n = ::pread(fd, bytes->data() + total, size_t(size - total), off_t(total));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        total += n;
+    }
+    return true;
+}
+
+// What became of a replacement through a temporary file.
+enum class Replacement {
+    done,
+    no_room,  // no temporary file could be made or filled beside the file
+    failed,
+};
+
+Replacement replace_through_temporary_file(const QString& path, const Text& text)
+{
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(text) != text.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+    // Unbuffered: the bytes go straight to the file, so that a failure's
+    // reason is the system's own.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return Replacement::no_room;
+    if (!write_all_at(file.handle(), text.constData(), text.size(), 0) || ::fsync(file.handle()) != 0) {
+        const int error = errno;
         file.cancelWriting();
-        return false;
+        return error == ENOSPC || error == EDQUOT ? Replacement::no_room : Replacement::failed;
     }
     if (!file.commit())
-        return false;
+        return Replacement::failed;
     sync_folder_of(path);
-    return true;
+    return Replacement::done;
+}
+
+// Writes the text over an existing regular file itself, for a folder where
+// no temporary file can be made.
+WriteResult write_in_place(const QString& path, const Text& text)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat entry {};
+    if (::stat(name.constData(), &entry) != 0 || !S_ISREG(entry.st_mode))
+        return {};
+    const int fd = ::open(name.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    const OpenFile open_file{fd};
+    // The old bytes are kept to be written back should the write fail
+    // part-way; a file whose bytes cannot be read is not written over.
+    struct stat opened {};
+    QByteArray old;
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || !read_all(fd, opened.st_size, &old))
+        return {};
+    const qint64 old_size = old.size();
+    const qint64 new_size = text.size();
+
+    // Puts the first `overwritten` old bytes and the old length back.
+    const auto put_back = [&](qint64 overwritten) {
+        return write_all_at(fd, old.constData(), overwritten, 0) && ::ftruncate(fd, off_t(old_size)) == 0
+               && ::fsync(fd) == 0;
+    };
+    if (new_size > old_size
+        && !write_all_at(fd, text.constData() + old_size, new_size - old_size, old_size))
+        return {false, ::ftruncate(fd, off_t(old_size)) == 0};
+    const qint64 common = std::min(old_size, new_size);
+    qint64 overwritten = 0;
+    if (!write_all_at(fd, text.constData(), common, 0, &overwritten))
+        return {false, put_back(overwritten)};
+    if ((new_size < old_size && ::ftruncate(fd, off_t(new_size)) != 0) || ::fsync(fd) != 0)
+        return {false, put_back(common)};
+    return {true, true};
+}
+
+}  // namespace
+
+WriteResult write_text(const QString& path, const Text& text)
+{
+    if (path.isEmpty())
+        return {};
+    switch (replace_through_temporary_file(path, text)) {
+    case Replacement::done:
+        return {true, true};
+    case Replacement::no_room:
+        return write_in_place(path, text);
+    case Replacement::failed:
+        break;
+    }
+    return {};
 }
 
 // ---- fields --------------------------------------------------------------
@@ -479,17 +590,17 @@ void set_setting_in(QByteArray& file, QStringView section, QStringView key, cons
     }
 }
 
-bool write_setting(QStringView section, QStringView key, const Text& value)
+WriteResult write_setting(QStringView section, QStringView key, const Text& value)
 {
     return write_settings({{{section, key}, value}});
 }
 
-bool write_settings(const QList<SettingValue>& values)
+WriteResult write_settings(const QList<SettingValue>& values)
 {
     const QString path = contest_path(Base::current_directory, paths::settings);
     const FileContent current = read_file(path);
     if (current.state == FileState::unreadable)
-        return false;  // never overwrite a file that could not be read
+        return {};  // never overwrite a file that could not be read
     QByteArray file = current.bytes;
     for (const SettingValue& v : values)
         set_setting_in(file, v.setting.section, v.setting.key, v.value);

@@ -188,11 +188,28 @@ void for_each_line(const Text& text, F&& f)
         at = lf + 1;
     }
 }
-// Replaces the whole file by the text, atomically: the text goes to a
-// temporary file in the same folder, is flushed to the disk, and takes the
-// file's name only when complete. Returns whether it succeeded; after a
-// failure the file is as it was.
-bool write_text(const QString& path, const Text& text);
+// What a write of a whole file came to.
+struct WriteResult {
+    bool written = false;
+    // After a failure: whether the file still holds its old bytes. It does,
+    // unless a write over the file itself failed part-way and the old bytes
+    // could not be put back.
+    bool file_kept = true;
+    explicit operator bool() const { return written; }
+};
+
+// Replaces the whole file by the text, flushed to the disk before this
+// returns. Where the folder allows it, atomically: the text goes to a
+// temporary file in the same folder and takes the file's name only when
+// complete. Where no temporary file can be made beside it (a folder the
+// program may not write into, a full disk or quota) but the file itself can
+// be written, the text is written over the file in place: first the part
+// beyond the old length (the only step that needs more room; a failure cuts
+// the file back), then over the old bytes, then the file is cut to the new
+// length; a failure part-way writes the old bytes back. Only an existing
+// regular file is written in place; when neither way works, nothing is
+// written.
+WriteResult write_text(const QString& path, const Text& text);
 
 Fields split_fields(const Text& line);
 // Fields 1 to count joined by "#" (missing fields as empty texts).
@@ -226,9 +243,10 @@ inline Text read_setting(const SettingKey& setting)
 // key's line changes (the key is added at the end of its section, the
 // section at the end of the file, when missing); every other byte stays.
 // Line breaks in the value become blanks, so a value is always one line.
-// Returns whether the file was written.
-bool write_setting(QStringView section, QStringView key, const Text& value);
-inline bool write_setting(const SettingKey& setting, const Text& value)
+// The file is written as write_text writes it; an unreadable file is not
+// written.
+WriteResult write_setting(QStringView section, QStringView key, const Text& value);
+inline WriteResult write_setting(const SettingKey& setting, const Text& value)
 {
     return write_setting(setting.section, setting.key, value);
 }
@@ -241,8 +259,8 @@ struct SettingValue {
 // Writes several values into the current directory's settings file in one
 // replacement of the file: the bytes are those that writing them one after
 // the other with write_setting would give, but the file is either wholly
-// old or wholly new. Returns whether the file was written.
-bool write_settings(const QList<SettingValue>& values);
+// old or wholly new.
+WriteResult write_settings(const QList<SettingValue>& values);
 
 // The integer value of a decimal text: blanks before it are skipped, then an
 // optional sign and the digits up to the first other character are taken

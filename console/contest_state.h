@@ -22,7 +22,9 @@ struct ContestState {
     Text player_name;
     Text player_unit;
     Text player_photo;
-    int player_score = 0;
+    int player_score = 0;         // the current player's score as shown
+    int stored_player_score = 0;  // and as the roster file holds it: the
+                                  // line a score write-back looks for
     Text old_player_line;         // the roster line a score write-back replaces
     Text new_player_line;         // that line with the new score
     Text player_file_text;        // the roster text being rewritten

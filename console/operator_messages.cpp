@@ -18,4 +18,10 @@ QString unsaved_file_message(const QString& lead, const QString& path)
     return lead + QStringLiteral("\n文件：") + shown;
 }
 
+QString file_after_failed_write(const WriteResult& result)
+{
+    return result.file_kept ? QStringLiteral("文件保持原样。")
+                            : QStringLiteral("文件写到一半出错，原来的内容也未能写回，文件可能不完整，请检查。");
+}
+
 }  // namespace console

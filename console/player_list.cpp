@@ -71,6 +71,7 @@ void show_current_player()
     state.player_unit = field(state.player_fields, PlayerRecord::unit);
     state.player_photo = field(state.player_fields, PlayerRecord::photo);
     state.player_score = text_to_integer(field(state.player_fields, PlayerRecord::score));
+    state.stored_player_score = state.player_score;
 
     Controls& c = ui();
     const Text score = integer_to_text(state.player_score);

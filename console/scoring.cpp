@@ -48,19 +48,22 @@ void show_score_on_labels(const Text& score)
     c.右透明标签选手得分->set_text(score);
 }
 
-QString not_saved(const QString& reason, const QString& path)
+// The message for a new score that did not reach the roster: the screens
+// show it, the file does not hold it.
+QString not_saved(const QString& reason, const QString& path, const QString& what_next = QString())
 {
-    const QString lead = QStringLiteral("%1号选手的新分数 %2 没有保存：%3")
-                             .arg(from_gbk(state.player_number),
-                                  from_gbk(integer_to_text(state.player_score)), reason);
-    return unsaved_file_message(lead, path);
+    const QString score = from_gbk(integer_to_text(state.player_score));
+    const QString lead = QStringLiteral("%1号选手的新分数 %2 没有保存：%3\n屏幕上显示的分数 %2 还不在选手文件中。")
+                             .arg(from_gbk(state.player_number), score, reason);
+    return unsaved_file_message(lead + what_next, path);
 }
 
 // Writes new_player_line in place of old_player_line into the roster under
 // the current directory, then refills the player list. The file is written
-// only when the player's line is found in it, is flushed to the disk before
-// this returns, and is replaced whole or not at all. Whatever keeps the score
-// from being stored is told to the operator; the file then stays as it was.
+// only when the player's line is found in it, and is flushed to the disk
+// before this returns. Whatever keeps the score from being stored is told to
+// the operator; the list then shows what the file holds, the labels keep the
+// new score, and the next change looks for the line that is still stored.
 void write_back_player_line()
 {
     const QString path = contest_path(Base::current_directory, paths::roster);
@@ -82,8 +85,10 @@ void write_back_player_line()
                                 path);
         } else {
             state.player_file_text = std::move(result.text);
-            if (!write_text(path, state.player_file_text))
-                failure = not_saved(QStringLiteral("选手文件无法写入，文件保持原样。"), path);
+            const WriteResult written = write_text(path, state.player_file_text);
+            if (!written)
+                failure = not_saved(QStringLiteral("选手文件无法写入，") + file_after_failed_write(written),
+                                    path, QStringLiteral("可以写入后，按“手动改分”即可存入分数框中的分数。"));
         }
     }
 
@@ -92,6 +97,7 @@ void write_back_player_line()
         tell_operator(failure);
         return;
     }
+    state.stored_player_score = state.player_score;
     // The roster now holds exactly the text just written: the list takes its
     // lines from that text instead of reading the file back.
     set_player_lines(split_lines(state.player_file_text));
@@ -122,7 +128,7 @@ void confirm_score()
         tell_operator(QStringLiteral("新分数超出了可以记录的范围，分数没有改动。"));
         return;
     }
-    state.old_player_line = player_line(state.player_score);
+    state.old_player_line = player_line(state.stored_player_score);
     state.player_score = *score;
     const Text shown = integer_to_text(state.player_score);
     ui().编辑框分数->set_text(shown);
@@ -139,7 +145,7 @@ void apply_manual_score()
         tell_operator(QStringLiteral("分数框中须是一个整数（可带正负号），分数没有改动。"));
         return;
     }
-    state.old_player_line = player_line(state.player_score);
+    state.old_player_line = player_line(state.stored_player_score);
     state.player_score = *score;
     show_score_on_labels(integer_to_text(state.player_score));
     state.new_player_line = player_line(state.player_score);

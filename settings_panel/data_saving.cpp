@@ -15,6 +15,7 @@ namespace {
 
 using console::Base;
 using console::contest_path;
+using console::file_after_failed_write;
 using console::tell_operator;
 using console::unsaved_file_message;
 namespace paths = console::paths;
@@ -33,8 +34,8 @@ void run_while_busy(Button* button, void (*update)())
 }
 
 // Writes a box's text as a whole data file under the program's own folder,
-// then has the console take it up. A failed write changes nothing and is
-// told to the operator; the box keeps its text.
+// then has the console take up what the files hold. A failed write is told
+// to the operator in place of "保存成功！"; the box keeps its text.
 void save_data_file(const TextArea* box, Button* button, QStringView relative,
                     const QString& unsaved, void (*update)())
 {
@@ -42,12 +43,12 @@ void save_data_file(const TextArea* box, Button* button, QStringView relative,
     if (!text)
         return;
     const QString path = contest_path(Base::program_folder, relative);
-    if (!console::write_text(path, *text)) {
-        tell_operator(unsaved_file_message(unsaved, path));
-        return;
-    }
+    const console::WriteResult written = console::write_text(path, *text);
     run_while_busy(button, update);
-    tell_operator(kSaved);
+    if (!written)
+        tell_operator(unsaved_file_message(unsaved + file_after_failed_write(written), path));
+    else
+        tell_operator(kSaved);
 }
 
 }  // namespace
@@ -71,25 +72,29 @@ void save_basic_settings()
 
     // The fourteen values in one replacement of the file: never half old,
     // half new.
-    if (!console::write_settings(values)) {
-        tell_operator(unsaved_file_message(QStringLiteral("基本设置未能保存，设置文件保持原样。"),
-                                           contest_path(Base::current_directory, paths::settings)));
-        return;
-    }
+    const console::WriteResult settings = console::write_settings(values);
     // The rules text goes where the rules screens read it, and only when the
     // operator changed it: a text that was only shown is not copied over
-    // another folder's rules.
+    // another folder's rules. Nothing more is written once the settings
+    // could not be.
     QString rules_path;
-    bool rules_saved = true;
-    if (rules_edited) {
+    console::WriteResult rules_written{true, true};
+    if (settings && rules_edited) {
         rules_path = contest_path(Base::program_folder, paths::rules);
-        rules_saved = console::write_text(rules_path, *rules);
+        rules_written = console::write_text(rules_path, *rules);
     }
 
+    // The console takes up what the files hold, whatever was written.
     run_while_busy(p.按钮保存基本设置, console::load_contest_settings);
-    if (!rules_saved)
-        tell_operator(unsaved_file_message(
-            QStringLiteral("比赛规则未能保存，规则文件保持原样；其余基本设置已保存。"), rules_path));
+    if (!settings)
+        tell_operator(unsaved_file_message(QStringLiteral("基本设置未能保存，设置")
+                                               + file_after_failed_write(settings),
+                                           contest_path(Base::current_directory, paths::settings)));
+    else if (!rules_written)
+        tell_operator(unsaved_file_message(QStringLiteral("比赛规则未能保存，规则")
+                                               + file_after_failed_write(rules_written)
+                                               + QStringLiteral("其余基本设置已保存。"),
+                                           rules_path));
     else
         tell_operator(kSaved);
 }
@@ -98,7 +103,7 @@ void save_roster()
 {
     PanelControls& p = panel();
     save_data_file(p.编辑框选手, p.按钮保存选手, paths::roster,
-                   QStringLiteral("选手名单未能保存，选手文件保持原样。"),
+                   QStringLiteral("选手名单未能保存，选手"),
                    console::refresh_player_list);
 }
 
@@ -106,7 +111,7 @@ void save_question_bank()
 {
     PanelControls& p = panel();
     save_data_file(p.编辑框题库, p.按钮保存题库, paths::question_bank,
-                   QStringLiteral("题库未能保存，题库文件保持原样。"), console::refresh_group_list);
+                   QStringLiteral("题库未能保存，题库"), console::refresh_group_list);
 }
 
 }  // namespace settings_panel

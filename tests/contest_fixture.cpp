@@ -13,8 +13,13 @@
 #include <QImage>
 #include <cstdlib>
 #include <csignal>
+#include <cerrno>
+#include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace testing {
 
@@ -163,6 +168,89 @@ FileSizeLimit::~FileSizeLimit()
 {
     setrlimit(RLIMIT_FSIZE, &saved_->limit);
     std::signal(SIGXFSZ, saved_->handler);
+}
+
+namespace {
+
+// This thread's capabilities, read or set through the system calls
+// themselves (they apply to the calling thread alone).
+struct Capabilities {
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+};
+
+bool get_capabilities(Capabilities& caps)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(SYS_capget, &header, caps.data) == 0;
+}
+
+bool set_capabilities(const Capabilities& caps)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    Capabilities copy = caps;
+    return ::syscall(SYS_capset, &header, copy.data) == 0;
+}
+
+// Whether a new file can be made in the folder (made and removed again).
+bool can_make_a_file_in(const QByteArray& folder)
+{
+    const QByteArray probe = folder + "/.probe-of-the-tests";
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return true;
+}
+
+}  // namespace
+
+struct ReadOnlyFolder::Saved {
+    QByteArray folder;
+    mode_t mode = 0;
+    bool mode_changed = false;
+    Capabilities capabilities;
+    bool capabilities_changed = false;
+};
+
+ReadOnlyFolder::ReadOnlyFolder(const QString& path) : saved_(std::make_unique<Saved>())
+{
+    saved_->folder = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(saved_->folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        why_not_ = QStringLiteral("no folder %1").arg(path);
+        return;
+    }
+    saved_->mode = info.st_mode & 07777;
+    if (::chmod(saved_->folder.constData(), 0555) != 0) {
+        why_not_ = QStringLiteral("the folder's mode cannot be changed");
+        return;
+    }
+    saved_->mode_changed = true;
+    if (::geteuid() == 0) {
+        if (!get_capabilities(saved_->capabilities)) {
+            why_not_ = QStringLiteral("this thread's capabilities cannot be read");
+            return;
+        }
+        Capabilities fewer = saved_->capabilities;
+        for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            fewer.data[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
+        if (!set_capabilities(fewer)) {
+            why_not_ = QStringLiteral("root's power to override file permissions cannot be set aside");
+            return;
+        }
+        saved_->capabilities_changed = true;
+    }
+    if (can_make_a_file_in(saved_->folder))
+        why_not_ = QStringLiteral("a file can still be made in a folder of mode 0555");
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    if (saved_->capabilities_changed && !set_capabilities(saved_->capabilities))
+        qFatal("the capabilities set aside cannot be put back");
+    if (saved_->mode_changed)
+        ::chmod(saved_->folder.constData(), saved_->mode);
 }
 
 QByteArray picture_file(const QSize& size, const QColor& colour, const char* format, int quality)

@@ -91,6 +91,28 @@ private:
     std::unique_ptr<Saved> saved_;
 };
 
+// A folder in which no file can be made, while it lives: its mode is 0555.
+// Root passes over such modes; for root this thread also sets aside, from
+// its effective capabilities, the powers to override file permissions
+// (DAC_OVERRIDE, DAC_READ_SEARCH, FOWNER), so that the mode binds for the
+// code run on this thread meanwhile. The folder's mode and the capabilities
+// are put back at the end. why_not() is empty when the folder holds, else
+// it says why it could not be made so.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    QString why_not() const { return why_not_; }
+
+private:
+    struct Saved;
+    std::unique_ptr<Saved> saved_;
+    QString why_not_;
+};
+
 // A picture file of one colour, in the format given ("JPG", "PNG"), at the
 // encoder's default quality unless one is given.
 QByteArray picture_file(const QSize& size, const QColor& colour, const char* format = "JPG", int quality = -1);

@@ -14,6 +14,8 @@
 #include <QThread>
 #include <QTest>
 #include <climits>
+#include <optional>
+#include <sys/stat.h>
 
 using namespace console;
 using testing::ContestFolder;
@@ -313,7 +315,7 @@ private slots:
         bool written = false;
         {
             testing::FileSizeLimit limit;
-            written = write_text(file, QByteArray(4096, 'x'));
+            written = bool(write_text(file, QByteArray(4096, 'x')));
         }
 
         QVERIFY(!written);
@@ -322,6 +324,71 @@ private slots:
 
         // A folder that does not exist.
         QVERIFY(!write_text(folder.path("\\nowhere\\x.txt"), "x"));
+    }
+
+    // A folder in which no file can be made: the file itself is written
+    // over and flushed, or, when that cannot be done either, stays as it was.
+    void write_text_writes_over_the_file_where_no_file_can_be_made_data()
+    {
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("written");
+        const QByteArray old = "1#a#b#c#100\r\n2#d#e#f#5";
+        QTest::newRow("a longer text") << old << old + "\r\n3#g#h#i#0" << "" << true;
+        QTest::newRow("a shorter text") << old << QByteArray("1#a#b#c#7") << "" << true;
+        QTest::newRow("the same length") << old << QByteArray("1#a#b#c#200\r\n2#d#e#f#6") << "" << true;
+        QTest::newRow("the empty text") << old << QByteArray() << "" << true;
+        QTest::newRow("into an empty file") << QByteArray() << QByteArray("x") << "" << true;
+        QTest::newRow("no file to write over") << QByteArray() << QByteArray("x") << "missing" << false;
+        QTest::newRow("a file that may not be written") << old << QByteArray("x") << "read-only file" << false;
+        // The disk takes 16 bytes: a longer text fails while the file grows,
+        // one of the same length after its first 16 bytes were written over,
+        // which are then written back.
+        QTest::newRow("no room to grow") << old << old + "\r\n3#g#h#i#0" << "size limit" << false;
+        QTest::newRow("a failure part-way over the old bytes")
+            << old << QByteArray("1#a#b#c#200\r\n2#d#e#f#6") << "size limit" << false;
+    }
+    void write_text_writes_over_the_file_where_no_file_can_be_made()
+    {
+        QFETCH(QByteArray, old);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, how);
+        QFETCH(bool, written);
+        ContestFolder folder(false);
+        const QString relative = "\\data\\选手.txt";
+        const QString file = folder.path(relative);
+        QVERIFY(QDir().mkpath(folder.path("\\data")));
+        const bool missing = how == "missing";
+        struct stat before {};
+        if (!missing) {
+            folder.write(relative, old);
+            QCOMPARE(::chmod(QFile::encodeName(file).constData(), how == "read-only file" ? 0444 : 0666), 0);
+            QCOMPARE(::stat(QFile::encodeName(file).constData(), &before), 0);
+        }
+
+        WriteResult result;
+        {
+            testing::ReadOnlyFolder read_only(folder.path("\\data"));
+            if (!read_only.why_not().isEmpty())
+                QSKIP(qPrintable(read_only.why_not()));
+            std::optional<testing::FileSizeLimit> limit;
+            if (how == "size limit")
+                limit.emplace();
+            result = write_text(file, text);
+        }
+
+        QCOMPARE(result.written, written);
+        QVERIFY(result.file_kept);
+        QCOMPARE(QDir(folder.path("\\data")).entryList(QDir::Files | QDir::Hidden),
+                 missing ? QStringList() : QStringList{"选手.txt"});
+        if (missing)
+            return;
+        QCOMPARE(folder.read(relative), written ? text : old);
+        struct stat after {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);  // the same file
+        QCOMPARE(after.st_mode, before.st_mode);
     }
 
     void settings_are_read_by_section_and_key()
@@ -513,7 +580,7 @@ private slots:
         QVERIFY(QDir().rmdir(doomed));
         platform::use_real_services();
         const QString roster = contest_path(Base::current_directory, paths::roster);
-        const bool wrote = write_text(roster, "x");
+        const bool wrote = bool(write_text(roster, "x"));
         QDir::setCurrent(before);
         QCOMPARE(roster, QString());
         QVERIFY(!wrote);

@@ -89,7 +89,7 @@ private slots:
     void ticks_count_down_warn_and_stop_data()
     {
         QTest::addColumn<int>("limit");
-        QTest::addColumn<QStringList>("script");  // "tick", "start", "pause"
+        QTest::addColumn<QStringList>("script");  // "tick", "start", "pause", "draw"
         QTest::addColumn<QStringList>("log");
 
         const QStringList ten_ticks(10, "tick");
@@ -112,6 +112,11 @@ private slots:
         QTest::newRow("started twice") << 2 << QStringList{"start", "tick", "tick"}
                                        << QStringList{"start: 2|2 in 255|255, period 1000"} + warned(1)
                                               + stopped();
+        QTest::newRow("a draw from the group's emptied pool leaves it running")
+            << 10 << QStringList{"tick", "draw", "tick"}
+            << quiet(9)
+                   + QStringList{"reseed", "random 1 0 -> 1", "draw: 9|9 in 255|255, period 1000"}
+                   + quiet(8);
     }
     void ticks_count_down_warn_and_stop()
     {
@@ -119,7 +124,9 @@ private slots:
         QFETCH(QStringList, script);
         QFETCH(QStringList, log);
 
-        Contest t(limit);
+        // A question of another group keeps the bank in play from running
+        // empty, so that the draw button can be pressed on the drawn group.
+        Contest t(limit, {QStringLiteral("2#主观题#简答题#别组#10#40#问2#答2")});
         QCOMPARE(t.labels(), QStringLiteral("%1|%1 in 255|255").arg(limit));
         QCOMPARE(t.timer()->period(), 0);
         testing::click(t.w(), QStringLiteral("按钮11"));
@@ -132,9 +139,15 @@ private slots:
         for (const QString& step : script) {
             t.fakes().calls.clear();
             colours_at_pauses.clear();
-            if (step == "tick")
+            if (step == "tick") {
                 emit t.timer()->tick();
-            else
+            } else if (step == "draw") {
+                // The point selection releases the draw button the emptied
+                // pool had disabled.
+                testing::click(t.w(), QStringLiteral("按钮2"));
+                QVERIFY(find<platform::Button>(t.w(), QStringLiteral("按钮19"))->isEnabled());
+                testing::click(t.w(), QStringLiteral("按钮19"));
+            } else
                 testing::click(t.w(), step == "start" ? QStringLiteral("按钮11") : QStringLiteral("按钮12"));
             for (const QString& call : t.fakes().calls) {
                 if (call.startsWith("sound ")) {

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
+#include <sys/stat.h>
 
 using namespace testing;
 using console::state;
@@ -422,6 +423,8 @@ private slots:
         QTest::newRow("bank, no data folder in the program's folder")
             << u("按钮保存题库") << u("elsewhere") << u("\\data\\题库.txt");
     }
+    // The save goes on as a save does: the console takes up whatever the
+    // files hold, and only the message differs.
     void failed_write_is_told_and_leaves_the_files_whole()
     {
         QFETCH(QString, button);
@@ -430,7 +433,20 @@ private slots:
         QTemporaryDir program;  // no data folder in it
         PanelConsole t;
         auto& p = t.p();
+        click(t.window(), u("按钮5"));  // fills the question-group list
+        const QStringList groups = item_texts(t.window(), u("列表框题组"));
+        click(t.window(), u("按钮比赛封面"));
         t.open_panel();
+        // Since the console read them: every question of the first group
+        // drawn, another player made current, and the roster edited outside.
+        state.question_lines.removeIf([&](const QByteArray& line) {
+            return console::field(console::split_fields(line), 4) == gbk(groups.first());
+        });
+        state.current_player_index = 3;
+        QByteArray roster = t.folder.read("\\data\\选手.txt");
+        roster.replace(gbk(u("#01.jpg#100")), gbk(u("#01.jpg#150")));
+        t.folder.write("\\data\\选手.txt", roster);
+        CaptionWatch watch(t, find<Button>(t.window(), button));
         p.编辑框比赛名称->setText(u("新名称"));
         p.编辑框比赛规则->setPlainText(u("新规则"));
         p.编辑框选手->setPlainText(u("9#新队#新车间#09.jpg#0"));
@@ -442,7 +458,6 @@ private slots:
         }
         const QList<QByteArray> before = read_files(t.folder.root());
         const QString name = t.c().透明标签比赛名称->shown_text();
-        const QStringList players = item_texts(t.window(), u("列表框选手"));
         const QString base = how == u("elsewhere") ? program.path() : t.folder.root();
         {
             std::optional<FileSizeLimit> limit;
@@ -463,8 +478,7 @@ private slots:
         QCOMPARE(p.编辑框比赛规则->toPlainText(), u("新规则"));
         QCOMPARE(p.编辑框选手->toPlainText(), u("9#新队#新车间#09.jpg#0"));
         QCOMPARE(p.编辑框题库->toPlainText(), u("9#主观题#简答题#新组#10#30#问#答"));
-        QCOMPARE(p.按钮保存基本设置->text(), kSave);
-        QCOMPARE(item_texts(t.window(), u("列表框选手")), players);
+        QCOMPARE(find<Button>(t.window(), button)->text(), kSave);
         if (unsaved == u("\\data\\比赛规则.txt")) {
             // The settings were written and taken up; only the rules text failed.
             QVERIFY(message.contains(u("其余基本设置已保存")));
@@ -474,8 +488,76 @@ private slots:
             QCOMPARE(t.c().透明标签比赛名称->shown_text(), u("新名称"));
         } else {
             QCOMPARE(read_files(t.folder.root()), before);
-            QCOMPARE(t.c().透明标签比赛名称->shown_text(), name);  // no reload
         }
+
+        // The reload or refresh ran on what the files hold, while the button
+        // read the busy caption, and the message came after it.
+        QVERIFY(!watch.while_refilling.isEmpty());
+        QCOMPARE(watch.while_refilling, QStringList(watch.while_refilling.size(), kBusy));
+        QCOMPARE(watch.at_message, QStringList{kSave + u(" / ") + message});
+        const bool roster_read = button != u("按钮保存题库");
+        QCOMPARE(item_texts(t.window(), u("列表框选手")).first(),
+                 roster_read ? u("1号 先锋队 150分") : u("1号 先锋队 100分"));
+        if (button == u("按钮保存基本设置")) {
+            QCOMPARE(state.question_lines, console::split_lines(t.folder.read("\\data\\题库.txt")));
+            QCOMPARE(state.current_player_index, 1);
+            if (how == u("folder"))  // no settings file to read
+                QCOMPARE(t.c().透明标签比赛名称->shown_text(), QString());
+            else if (how == u("full"))
+                QCOMPARE(t.c().透明标签比赛名称->shown_text(), name);
+        } else {
+            QCOMPARE(state.current_player_index, 3);
+        }
+        if (button == u("按钮保存题库"))
+            QCOMPARE(item_texts(t.window(), u("列表框题组")), groups.mid(1));
+    }
+
+    // A data folder in which no file can be made, with data files that can
+    // be written: each save writes over its file, and is saved.
+    void saves_into_a_read_only_data_folder_write_the_files_over()
+    {
+        PanelConsole t;
+        QList<ino_t> inodes;
+        for (const char* f : kDataFiles) {
+            const QByteArray path = QFile::encodeName(t.folder.path(u(f)));
+            QCOMPARE(::chmod(path.constData(), 0666), 0);
+            struct stat info {};
+            QCOMPARE(::stat(path.constData(), &info), 0);
+            inodes << info.st_ino;
+        }
+        const QStringList entries = QDir(t.folder.path(u("\\data"))).entryList(QDir::Files | QDir::Hidden);
+        t.open_panel();
+        auto& p = t.p();
+        p.编辑框比赛名称->setText(u("只读文件夹里的比赛"));
+        p.编辑框比赛规则->setPlainText(u("新规则"));
+        p.编辑框选手->appendPlainText(u("9#新队#新车间#09.jpg#0"));
+        p.编辑框题库->appendPlainText(u("99#主观题#简答题#加赛题#50#60#新问题#新答案"));
+        const QList<QByteArray> before = read_files(t.folder.root());
+        {
+            ReadOnlyFolder read_only(t.folder.path(u("\\data")));
+            if (!read_only.why_not().isEmpty())
+                QSKIP(qPrintable(read_only.why_not()));
+            p.按钮保存基本设置->click();
+            p.按钮保存选手->click();
+            p.按钮保存题库->click();
+        }
+
+        QCOMPARE(t.fakes().messages, QStringList(3, u("保存成功！")));
+        const QList<QByteArray> after = read_files(t.folder.root());
+        QByteArray settings = before[0];
+        console::set_setting_in(settings, u"比赛信息", u"比赛名称", gbk(u("只读文件夹里的比赛")));
+        QCOMPARE(after[0], settings);
+        QCOMPARE(after[1], gbk(u("新规则")));
+        QCOMPARE(after[2], before[2] + gbk(u("\r\n9#新队#新车间#09.jpg#0")));
+        QCOMPARE(after[3], before[3] + gbk(u("\r\n99#主观题#简答题#加赛题#50#60#新问题#新答案")));
+        for (int i = 0; i < 4; ++i) {
+            struct stat info {};
+            QCOMPARE(::stat(QFile::encodeName(t.folder.path(u(kDataFiles[i]))).constData(), &info), 0);
+            QCOMPARE(info.st_ino, inodes[i]);  // the same files, written over
+        }
+        QCOMPARE(QDir(t.folder.path(u("\\data"))).entryList(QDir::Files | QDir::Hidden), entries);
+        QCOMPARE(t.c().透明标签比赛名称->shown_text(), u("只读文件夹里的比赛"));
+        QCOMPARE(item_texts(t.window(), u("列表框选手")).last(), u("9号 新队 0分"));
     }
 
     // ---- text that GBK cannot hold ---------------------------------------

@@ -38,7 +38,7 @@ qint64 heap_in_use()
 }
 
 // The roster as a score change should leave it: the player's line as the
-// console writes it (the four fields and the score before the change) is
+// console writes it (the four fields and the score the file holds) is
 // replaced, at the start of every line that is that line or continues it
 // with "#", by the line with the new score; all else stays.
 QByteArray replaced(const QByteArray& roster, const QByteArray& old_line, const QByteArray& new_line)
@@ -106,12 +106,12 @@ private slots:
                 const qint64 score = qint64(state.player_score)
                                      + (state.score_add_mode == 1 ? 1 : -1) * qint64(state.question_points);
                 if (score >= INT_MIN && score <= INT_MAX)
-                    after = replaced(expected, player_line(state.player_score), player_line(int(score)));
+                    after = replaced(expected, player_line(state.stored_player_score), player_line(int(score)));
                 else
                     after = expected;
             } else if (action.name == "按钮13") {
                 const auto score = whole_number(c.编辑框分数->text());
-                after = score ? replaced(expected, player_line(state.player_score), player_line(*score))
+                after = score ? replaced(expected, player_line(state.stored_player_score), player_line(*score))
                               : expected;
             } else if (action.name == "按钮保存选手") {
                 auto* box = find<platform::TextArea>(&console.window(), "编辑框选手");

@@ -5,10 +5,12 @@
 
 #include "platform/services.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QSoundEffect>
 #include <QStandardPaths>
@@ -213,16 +215,21 @@ class RealSoundTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // One server for every test: the sound service connects to the default
+    // server when it first plays, and keeps to it.
+    void initTestCase()
+    {
+        why_not_ = server_.start();
+        if (why_not_.isEmpty())
+            qputenv("PULSE_SERVER", server_.address().toLocal8Bit());
+    }
+
     void the_warning_sound_is_heard_once_per_play_and_never_queued()
     {
-        PulseServer server;
-        const QString why_not = server.start();
-        if (!why_not.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("no PulseAudio server of its own could be started: ") + why_not));
-        // The sound service connects to the default server when it first plays.
-        qputenv("PULSE_SERVER", server.address().toLocal8Bit());
+        if (!why_not_.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no PulseAudio server of its own could be started: ") + why_not_));
         Recorder recorder;
-        if (!recorder.start(server.address()))
+        if (!recorder.start(server_.address()))
             QSKIP("the null sink's monitor could not be recorded with parec");
 
         const QString notice = QStringLiteral(DEMO_CONTEST_DIR) + QStringLiteral("/sounds/notice.wav");
@@ -300,6 +307,71 @@ private slots:
         expected.sort();
         QCOMPARE(sources, expected);
     }
+
+    // A sound file is decoded again once it has changed, and only then: a
+    // broken file that is mended, or a file given new contents, plays what it
+    // holds now at its next play.
+    void a_changed_sound_file_is_decoded_again()
+    {
+        if (!why_not_.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no PulseAudio server of its own could be started: ") + why_not_));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("notice.wav"));
+        const auto write = [&](const QByteArray& bytes) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(bytes), bytes.size());
+        };
+        // The effects made for the file: one, or none.
+        const auto effect = [&]() -> QSoundEffect* {
+            QSoundEffect* found = nullptr;
+            for (QSoundEffect* e : qApp->findChildren<QSoundEffect*>()) {
+                if (e->source().toLocalFile() == path) {
+                    if (found)
+                        return nullptr;
+                    found = e;
+                }
+            }
+            return found;
+        };
+        QFile notice(QStringLiteral(DEMO_CONTEST_DIR) + QStringLiteral("/sounds/notice.wav"));
+        QVERIFY(notice.open(QIODevice::ReadOnly));
+        const QByteArray sound = notice.readAll();
+
+        write(QByteArray("RIFF\x10\0\0\0WAVEjunkjunk", 20));
+        platform::play_sound(path);
+        const QPointer<QSoundEffect> broken = effect();
+        QVERIFY(broken);
+        QTRY_COMPARE_WITH_TIMEOUT(broken->status(), QSoundEffect::Error, 20000);
+        platform::play_sound(path);  // unchanged: not decoded again
+        QCOMPARE(effect(), broken.data());
+
+        write(sound);  // mended
+        platform::play_sound(path);
+        QVERIFY(broken.isNull());
+        const QPointer<QSoundEffect> mended = effect();
+        QVERIFY(mended);
+        QTRY_COMPARE_WITH_TIMEOUT(mended->status(), QSoundEffect::Ready, 20000);
+        platform::play_sound(path);
+        QCOMPARE(effect(), mended.data());
+
+        // The same size, written anew: another modification time.
+        QByteArray other = sound;
+        other[other.size() - 1] = char(other.back() ^ 1);
+        write(other);
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadWrite));
+        QVERIFY(written.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        written.close();
+        platform::play_sound(path);
+        QVERIFY(mended.isNull());
+        QVERIFY(effect());
+        QTRY_COMPARE_WITH_TIMEOUT(effect()->status(), QSoundEffect::Ready, 20000);
+    }
+
+private:
+    PulseServer server_;
+    QString why_not_;
 };
 
 QTEST_MAIN(RealSoundTest)

@@ -190,6 +190,9 @@ private slots:
             << gbk("1#甲#一班#1.jpg#120\r\n2#乙#二班#2.jpg#5") << "1号 甲 120分";
         QTest::newRow("confirm before any preview or points keeps the score")
             << kTwo << QStringList{"确认分数"} << "100" << "100" << kTwo << "1号 甲 100分";
+        QTest::newRow("扣分 after 加分: the confirm deducts")
+            << kTwo << QStringList{"答题界面", "加分", "扣分", "确认分数"} << "90" << "90"
+            << gbk("1#甲#一班#1.jpg#90\r\n2#乙#二班#2.jpg#5") << "1号 甲 90分";
         QTest::newRow("confirm without a preview deducts")
             << kTwo << QStringList{"答题界面", "确认分数"} << "90" << "90"
             << gbk("1#甲#一班#1.jpg#90\r\n2#乙#二班#2.jpg#5") << "1号 甲 90分";
@@ -204,6 +207,9 @@ private slots:
         QTest::newRow("手动改分 85")
             << kTwo << QStringList{"type 85", "手动改分"} << "85" << "85"
             << gbk("1#甲#一班#1.jpg#85\r\n2#乙#二班#2.jpg#5") << "1号 甲 85分";
+        QTest::newRow("手动改分 keeps the mode: the confirm after it adds")
+            << kTwo << QStringList{"答题界面", "加分", "type 50", "手动改分", "确认分数"} << "60" << "60"
+            << gbk("1#甲#一班#1.jpg#60\r\n2#乙#二班#2.jpg#5") << "1号 甲 60分";
         QTest::newRow("手动改分 085 keeps the box as typed")
             << kTwo << QStringList{"type 085", "手动改分"} << "085" << "85"
             << gbk("1#甲#一班#1.jpg#85\r\n2#乙#二班#2.jpg#5") << "1号 甲 85分";
@@ -304,26 +310,32 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("told");
+        QTest::addColumn<QStringList>("list");  // the player list afterwards: what is stored
         const QString confirm = QStringLiteral("确认分数");
         const QString manual = QStringLiteral("手动改分");
         const QString not_found = QStringLiteral("选手文件中找不到该选手的这一行");
-        QTest::newRow("line edited since shown") << "edited" << confirm << not_found;
-        QTest::newRow("score stored with a leading zero") << "leading zero" << confirm << not_found;
-        QTest::newRow("score stored with a blank") << "blank" << manual << not_found;
-        QTest::newRow("roster removed") << "removed" << confirm << "找不到选手文件";
-        QTest::newRow("data folder removed") << "no data folder" << manual << "找不到选手文件";
-        QTest::newRow("roster unreadable (a folder)") << "folder" << confirm << "选手文件无法读取";
-        QTest::newRow("roster unreadable (a symlink loop)") << "loop" << manual << "选手文件无法读取";
-        QTest::newRow("write refused") << "no space" << confirm << "选手文件无法写入";
-        QTest::newRow("write refused, manual score") << "no space" << manual << "选手文件无法写入";
-        QTest::newRow("contest folder gone") << "folder gone" << confirm << "比赛文件夹已不存在";
+        const QStringList stored{"1号 甲 100分", "2号 乙 5分"};
+        QTest::newRow("line edited since shown")
+            << "edited" << confirm << not_found << QStringList{"1号 甲 105分", "2号 乙 5分"};
+        QTest::newRow("score stored with a leading zero")
+            << "leading zero" << confirm << not_found << QStringList{"1号 甲 0100分", "2号 乙 5分"};
+        QTest::newRow("score stored with a blank")
+            << "blank" << manual << not_found << QStringList{"1号 甲 100 分", "2号 乙 5分"};
+        QTest::newRow("roster removed") << "removed" << confirm << "找不到选手文件" << QStringList();
+        QTest::newRow("data folder removed") << "no data folder" << manual << "找不到选手文件" << QStringList();
+        QTest::newRow("roster unreadable (a folder)") << "folder" << confirm << "选手文件无法读取" << QStringList();
+        QTest::newRow("roster unreadable (a symlink loop)")
+            << "loop" << manual << "选手文件无法读取" << QStringList();
+        QTest::newRow("write refused") << "no space" << confirm << "选手文件无法写入" << stored;
+        QTest::newRow("write refused, manual score") << "no space" << manual << "选手文件无法写入" << stored;
+        QTest::newRow("contest folder gone") << "folder gone" << confirm << "比赛文件夹已不存在" << QStringList();
     }
     void a_score_that_cannot_be_stored_is_told()
     {
         QFETCH(QString, fault);
         QFETCH(QString, button);
         QFETCH(QString, told);
-
+        QFETCH(QStringList, list);
         QByteArray roster = kTwo;
         if (fault == "leading zero")
             roster = gbk("1#甲#一班#1.jpg#0100\r\n2#乙#二班#2.jpg#5");
@@ -383,8 +395,112 @@ private slots:
                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::System
                                     | QDir::NoDotAndDotDot),
                      (absent ? QStringList{"题库.txt"} : QStringList{"选手.txt", "题库.txt"}));
-        // The labels show the new score; the list shows what is stored.
+        // The labels show the new score, which the message says the file
+        // does not hold; the list shows what is stored.
         QCOMPARE(score_labels(t.c()), QStringList(4, "110"));
+        QVERIFY2(message.contains(QStringLiteral("屏幕上显示的分数 110 还不在选手文件中")), qPrintable(message));
+        QCOMPARE(item_texts(t.window(), "列表框选手"), list);
+    }
+
+    // After a score the roster could not take, the next change, once the
+    // file can be written, stores the score the screens show: the player's
+    // line is looked for as the file still holds it.
+    void the_change_after_a_failed_write_stores_the_shown_score_data()
+    {
+        QTest::addColumn<QStringList>("steps");  // "full: X" runs step X on a full disk
+        QTest::addColumn<QString>("labels");
+        QTest::addColumn<QByteArray>("stored");
+
+        QTest::newRow("confirm, then confirm again")
+            << QStringList{"答题界面", "加分", "full: 确认分数", "确认分数"} << "120"
+            << gbk("1#甲#一班#1.jpg#120\r\n2#乙#二班#2.jpg#5");
+        QTest::newRow("confirm, then the manual score of the box")
+            << QStringList{"答题界面", "加分", "full: 确认分数", "手动改分"} << "110"
+            << gbk("1#甲#一班#1.jpg#110\r\n2#乙#二班#2.jpg#5");
+        QTest::newRow("manual score, then again")
+            << QStringList{"type 42", "full: 手动改分", "手动改分"} << "42"
+            << gbk("1#甲#一班#1.jpg#42\r\n2#乙#二班#2.jpg#5");
+        QTest::newRow("manual score, then a deducting confirm")
+            << QStringList{"答题界面", "type 42", "full: 手动改分", "确认分数"} << "32"
+            << gbk("1#甲#一班#1.jpg#32\r\n2#乙#二班#2.jpg#5");
+        QTest::newRow("two failures, then a confirm")
+            << QStringList{"答题界面", "加分", "full: 确认分数", "full: 确认分数", "确认分数"} << "130"
+            << gbk("1#甲#一班#1.jpg#130\r\n2#乙#二班#2.jpg#5");
+    }
+    void the_change_after_a_failed_write_stores_the_shown_score()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, labels);
+        QFETCH(QByteArray, stored);
+
+        ScoringConsole t(kTwo);
+        int failures = 0;
+        for (const QString& s : steps) {
+            if (!s.startsWith("full: ")) {
+                t.step(s);
+                continue;
+            }
+            {
+                FileSizeLimit tiny;
+                t.step(s.mid(6));
+            }
+            ++failures;
+            QCOMPARE(t.roster(), kTwo);
+            QCOMPARE(item_texts(t.window(), "列表框选手").first(), QStringLiteral("1号 甲 100分"));
+            QCOMPARE(t.messages().size(), failures);
+            QVERIFY2(t.messages().last().contains(QStringLiteral("还不在选手文件中")),
+                     qPrintable(t.messages().last()));
+        }
+        QCOMPARE(t.messages().size(), failures);  // the last change was stored
+        QCOMPARE(t.roster(), stored);
+        QCOMPARE(score_labels(t.c()), QStringList(4, labels));
+        QCOMPARE(item_texts(t.window(), "列表框选手").first(), QStringLiteral("1号 甲 %1分").arg(labels));
+        // And from there on as ever.
+        t.step("type 7");
+        t.step("手动改分");
+        QCOMPARE(t.roster(), gbk("1#甲#一班#1.jpg#7\r\n2#乙#二班#2.jpg#5"));
+        QCOMPARE(t.messages().size(), failures);
+    }
+
+    // A data folder no file can be made in, with a roster that can be
+    // written: each score is written over the roster itself.
+    void a_read_only_data_folder_takes_scores_in_place_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QStringList>("list");
+        QTest::newRow("confirm") << QStringList{"答题界面", "加分", "确认分数"}
+                                 << gbk("1#甲#一班#1.jpg#110\r\n2#乙#二班#2.jpg#5")
+                                 << QStringList{"1号 甲 110分", "2号 乙 5分"};
+        QTest::newRow("a shorter line") << QStringList{"type 7", "手动改分"}
+                                        << gbk("1#甲#一班#1.jpg#7\r\n2#乙#二班#2.jpg#5")
+                                        << QStringList{"1号 甲 7分", "2号 乙 5分"};
+        QTest::newRow("a longer line") << QStringList{"pick 1", "type -123456", "手动改分"}
+                                       << gbk("1#甲#一班#1.jpg#100\r\n2#乙#二班#2.jpg#-123456")
+                                       << QStringList{"1号 甲 100分", "2号 乙 -123456分"};
+    }
+    void a_read_only_data_folder_takes_scores_in_place()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QByteArray, stored);
+        QFETCH(QStringList, list);
+        ScoringConsole t(kTwo);
+        const QString path = t.folder.path(kRoster);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+        const ino_t before = inode(path);
+        {
+            ReadOnlyFolder read_only(t.folder.path("\\data"));
+            if (!read_only.why_not().isEmpty())
+                QSKIP(qPrintable(read_only.why_not()));
+            for (const QString& s : steps)
+                t.step(s);
+        }
+        QCOMPARE(t.messages(), QStringList());
+        QCOMPARE(t.roster(), stored);
+        QCOMPARE(inode(path), before);  // the same file, written over
+        QCOMPARE(QDir(t.folder.path("\\data")).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"选手.txt", "题库.txt"}));
+        QCOMPARE(item_texts(t.window(), "列表框选手"), list);
     }
 
     // A manual score must be a whole number in the 32-bit range; any other
