@@ -557,7 +557,7 @@ void Canvas::make_outlines(const std::vector<Operation>& operations, std::size_t
         return;
     if (outlines_.size() + keys.size() > kMostLaidOut)
         outlines_.clear();
-    const QList<QPainterPath> made = text_outlines(wanted);
+    const QList<TextOutline> made = text_outlines(wanted);
     for (qsizetype i = 0; i < keys.size() && i < made.size(); ++i)
         outlines_.insert(keys[i], made[i]);
 }
@@ -611,10 +611,14 @@ void Canvas::paint(QImage& image, const std::vector<Operation>& operations, std:
             else if (painter.hasClipping())
                 painter.setClipping(false);
             if (outlined(op.font)) {
-                // As the toolkit fills large glyphs: smoothed at the edges.
+                // As the toolkit fills large glyphs: smoothed at the edges,
+                // and only the glyphs that reach into the part drawn.
+                const TextOutline& outline = outlines_[{op.font_number, op.text}];
                 painter.setRenderHint(QPainter::Antialiasing, true);
                 painter.translate(op.x, op.y);
-                painter.fillPath(outlines_.value({op.font_number, op.text}), painter.pen().color());
+                painter.fillPath(op.clipped ? outline.within(QRectF(op.clip).translated(-op.x, -op.y))
+                                            : outline.whole(),
+                                 painter.pen().color());
                 painter.translate(-op.x, -op.y);
                 painter.setRenderHint(QPainter::Antialiasing, false);
             } else if (breaks_line(op.text))

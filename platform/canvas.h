@@ -15,12 +15,12 @@
 // same pixels whatever was drawn before them, on this canvas or elsewhere.
 
 #include "gbk.h"
+#include "text_outlines.h"
 
 #include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QImage>
-#include <QPainterPath>
 #include <QStaticText>
 #include <QWidget>
 #include <memory>
@@ -198,7 +198,7 @@ private:
     // Texts laid out, by their font's number and their bytes.
     QHash<std::pair<int, Text>, QStaticText> laid_out_;
     // The outlines of large texts, by their font's number and their bytes.
-    QHash<std::pair<int, Text>, QPainterPath> outlines_;
+    QHash<std::pair<int, Text>, TextOutline> outlines_;
     // Counts every change of what the canvas shows (drawing, clearing,
     // resizing): equal numbers mean the same drawing.
     quint64 revision_ = 0;

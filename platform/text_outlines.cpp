@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QGlyphRun>
+#include <QHash>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QThreadPool>
@@ -14,6 +15,10 @@ namespace {
 
 // Wider than any line can be: a line ends only at a line feed.
 constexpr qreal kUnboundedWidth = 1e6;
+
+// How many glyph outlines the thread keeps at most: every glyph of a few
+// large fonts.
+constexpr qsizetype kMostGlyphs = 20000;
 
 // The thread the outlines are made on. It draws no glyph: every glyph the
 // toolkit loads there is measured or outlined, and neither leaves a shift
@@ -29,7 +34,46 @@ QThreadPool& outline_thread()
     return pool;
 }
 
-QPainterPath outline(const OutlinedText& t)
+// A font at a character height, told apart from any other.
+QString font_key(const QRawFont& font)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(font.familyName(), font.styleName())
+        .arg(font.pixelSize())
+        .arg(int(font.weight()))
+        .arg(int(font.style()));
+}
+
+// A glyph's outline at the origin and the rectangle it lies in.
+struct Glyph {
+    QPainterPath outline;
+    QRectF bounds;
+};
+
+// The outlines of glyphs, by font and glyph, each taken from its font once.
+// Only the outline thread uses this; what it hands out is only read.
+using GlyphOutlines = QHash<quint32, Glyph>;
+struct GlyphCache {
+    QHash<QString, GlyphOutlines> fonts;
+    qsizetype glyphs = 0;
+};
+GlyphCache& glyph_cache()
+{
+    static GlyphCache cache;
+    return cache;
+}
+
+const Glyph& glyph_outline(const QRawFont& font, GlyphOutlines& outlines, quint32 index)
+{
+    if (const auto found = outlines.constFind(index); found != outlines.cend())
+        return found.value();
+    ++glyph_cache().glyphs;
+    Glyph glyph{font.pathForGlyph(index), {}};
+    glyph.bounds = glyph.outline.controlPointRect();
+    return *outlines.insert(index, std::move(glyph));
+}
+
+TextOutline outline(const OutlinedText& t)
 {
     QFont font(t.face);
     font.setPixelSize(t.pixels);
@@ -55,34 +99,62 @@ QPainterPath outline(const OutlinedText& t)
     }
     layout.endLayout();
 
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
+    GlyphCache& cache = glyph_cache();
+    if (cache.glyphs >= kMostGlyphs)
+        cache = GlyphCache();
+    TextOutline made;
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QRawFont raw = run.rawFont();
+        GlyphOutlines& outlines = cache.fonts[font_key(raw)];
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
-            path.addPath(raw.pathForGlyph(glyphs[i]).translated(positions[i]));
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const Glyph& glyph = glyph_outline(raw, outlines, glyphs[i]);
+            if (glyph.outline.isEmpty())
+                continue;
+            made.glyphs.append(glyph.outline);
+            made.places.append(positions[i]);
+            made.bounds.append(glyph.bounds.translated(positions[i]));
+        }
     }
-    return path;
+    return made;
 }
 
 }  // namespace
 
-QList<QPainterPath> text_outlines(const QList<OutlinedText>& texts)
+QPainterPath TextOutline::within(const QRectF& area) const
+{
+    QPainterPath reaching;
+    reaching.setFillRule(Qt::WindingFill);
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
+        if (bounds[i].intersects(area))
+            reaching.addPath(glyphs[i].translated(places[i]));
+    return reaching;
+}
+
+QPainterPath TextOutline::whole() const
+{
+    QPainterPath all;
+    all.setFillRule(Qt::WindingFill);
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
+        all.addPath(glyphs[i].translated(places[i]));
+    return all;
+}
+
+QList<TextOutline> text_outlines(const QList<OutlinedText>& texts)
 {
     if (texts.isEmpty())
         return {};
-    std::promise<QList<QPainterPath>> made;
-    std::future<QList<QPainterPath>> paths = made.get_future();
+    std::promise<QList<TextOutline>> made;
+    std::future<QList<TextOutline>> outlines = made.get_future();
     outline_thread().start([&texts, &made] {
-        QList<QPainterPath> outlines;
-        outlines.reserve(texts.size());
+        QList<TextOutline> each;
+        each.reserve(texts.size());
         for (const OutlinedText& text : texts)
-            outlines.append(outline(text));
-        made.set_value(std::move(outlines));
+            each.append(outline(text));
+        made.set_value(std::move(each));
     });
-    return paths.get();
+    return outlines.get();
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 // always the same; filled on a picture, they always give the same pixels.
 
 #include <QList>
+#include <QRectF>
 #include <QPainterPath>
 #include <QString>
 
@@ -25,11 +26,25 @@ struct OutlinedText {
     QString text;
 };
 
-// The outline of each text, in order, laid out with the top-left corner of
-// its first line at (0, 0): its lines end at each line feed, and a carriage
-// return stands for a blank, as QPainter::drawText takes them; each line
-// lies a whole number of pixels below the one before, by the font's line
-// spacing. Waits for the thread that makes them.
-QList<QPainterPath> text_outlines(const QList<OutlinedText>& texts);
+// The outline of a text laid out with the top-left corner of its first line
+// at (0, 0): its lines end at each line feed, and a carriage return stands
+// for a blank, as QPainter::drawText takes them; each line lies a whole
+// number of pixels below the one before, by the font's line spacing.
+struct TextOutline {
+    // Each glyph's outline with its origin at (0, 0), where it is placed,
+    // and the rectangle it lies in there.
+    QList<QPainterPath> glyphs;
+    QList<QPointF> places;
+    QList<QRectF> bounds;
+
+    // The glyphs that reach into an area, at their places, filled as one:
+    // within the area, what all of them filled as one would fill.
+    QPainterPath within(const QRectF& area) const;
+    // Every glyph at its place, filled as one.
+    QPainterPath whole() const;
+};
+
+// The outline of each text, in order. Waits for the thread that makes them.
+QList<TextOutline> text_outlines(const QList<OutlinedText>& texts);
 
 }  // namespace platform
