@@ -550,7 +550,8 @@ void Canvas::make_outlines(const std::vector<Operation>& operations, std::size_t
         if (outlines_.contains(key) || asked.contains(key))
             continue;
         asked.insert(key);
-        wanted.append({op.font.family(), op.font.pixelSize(), op.font.bold(), from_gbk(op.text)});
+        wanted.append(OutlinedText::in_font(op.font, from_gbk(op.text), QSizeF(kTextRoom, kTextRoom),
+                                            kTextFlags));
         keys.append(std::move(key));
     }
     if (wanted.isEmpty())

@@ -8,9 +8,10 @@
 // it. Outlines made on a thread of their own, which draws no glyph, are
 // always the same; filled on a picture, they always give the same pixels.
 
+#include <QFont>
 #include <QList>
-#include <QRectF>
 #include <QPainterPath>
+#include <QRectF>
 #include <QString>
 
 namespace platform {
@@ -18,24 +19,34 @@ namespace platform {
 // The character height from which the toolkit fills glyphs as outlines.
 inline constexpr int kOutlinedFromPixels = 65;
 
-// A text in the font of a face, a character height in pixels and a weight.
+// A text in a font (its face, character height in pixels, weight, slant
+// and glyph fitting), laid out in a box of a size as QPainter::drawText
+// lays it out in a rectangle with the flags given (alignment, word wrap):
+// a line feed starts a new line and a carriage return stands for a blank,
+// and lines are not laid out below the box.
 struct OutlinedText {
     QString face;
     int pixels = 0;
     bool bold = false;
+    bool italic = false;
+    QFont::HintingPreference hinting = QFont::PreferDefaultHinting;
     QString text;
+    QSizeF box;
+    int flags = Qt::AlignLeft | Qt::AlignTop;
+
+    // A text in the face, height, weight, slant and fitting of a font.
+    static OutlinedText in_font(const QFont& font, const QString& text, const QSizeF& box, int flags);
 };
 
-// The outline of a text laid out with the top-left corner of its first line
-// at (0, 0): its lines end at each line feed, and a carriage return stands
-// for a blank, as QPainter::drawText takes them; each line lies a whole
-// number of pixels below the one before, by the font's line spacing.
+// The outline of a text, with the box's top-left corner at (0, 0).
 struct TextOutline {
     // Each glyph's outline with its origin at (0, 0), where it is placed,
     // and the rectangle it lies in there.
     QList<QPainterPath> glyphs;
     QList<QPointF> places;
     QList<QRectF> bounds;
+    // Whether the lines reach out of the box, where they are cut off.
+    bool beyond_box = false;
 
     // The glyphs that reach into an area, at their places, filled as one:
     // within the area, what all of them filled as one would fill.
