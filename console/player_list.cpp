@@ -10,10 +10,12 @@ using platform::gbk;
 
 namespace {
 
-// Reads the roster into player_lines and player_count, together.
+// Reads the roster into player_lines and player_count, together; the
+// ranking chart of what was read is drawn ahead.
 void read_roster()
 {
     set_player_lines(read_text_lines(contest_path(Base::current_directory, paths::roster)));
+    draw_ranking_chart_ahead();
 }
 
 Text list_item_text(const Text& line)

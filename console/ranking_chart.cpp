@@ -191,12 +191,13 @@ void draw_items(const CanvasChart& chart)
     }
 }
 
-// Empties a canvas and draws its part of the chart, unless it shows exactly
-// that drawing already or has it drawn ahead.
+// Empties a canvas and draws its part of the chart, unless it has exactly
+// that drawing ahead or shows it already. A drawing ahead of anything else
+// is dropped.
 void show_chart(const CanvasChart& chart)
 {
     set_chart_settings(chart);
-    if (chart.canvas->shows_drawing(chart.key) || chart.canvas->take_drawn_ahead(chart.key))
+    if (chart.canvas->take_drawn_ahead(chart.key) || chart.canvas->shows_drawing(chart.key))
         return;
     chart.canvas->clear_to_background();
     draw_items(chart);
@@ -226,8 +227,8 @@ void show_ranking_chart()
 
     // Every press shows the roster as it is now, nothing of an earlier one:
     // each canvas is emptied and drawn on anew. A canvas that shows exactly
-    // what it would get keeps it, and one drawn ahead since the roster was
-    // read takes that drawing.
+    // what it would get keeps it, and one that has exactly that drawing made
+    // ahead takes it; a drawing ahead of anything else is never shown.
     for (const CanvasChart& chart : chart_drawings())
         show_chart(chart);
 }
@@ -243,7 +244,11 @@ void draw_ranking_chart_ahead()
     QTimer::singleShot(kAheadDelayMs, first, [] {
         ahead_scheduled = nullptr;
         for (const CanvasChart& chart : chart_drawings()) {
-            if (chart.canvas->shows_drawing(chart.key) || chart.canvas->drawing_ahead(chart.key))
+            if (chart.canvas->drawing_ahead(chart.key))
+                continue;
+            // One made for an earlier roster or setting is of no more use.
+            chart.canvas->drop_drawing_ahead();
+            if (chart.canvas->shows_drawing(chart.key))
                 continue;
             chart.canvas->begin_drawing_ahead(chart.key);
             set_chart_settings(chart);

@@ -13,8 +13,10 @@ void show_ranking_chart();
 
 // Has the chart of the roster as last read drawn ahead, a little at a time
 // while the console waits for the operator: the next press then shows it at
-// once. Called whenever the roster has been read; nothing of it is seen
-// before the press.
+// once. Called whenever the roster has been read (the settings are loaded
+// only with a read of the roster); nothing of it is seen before the press,
+// and a press shows it only when it is exactly what the press would draw
+// at once.
 void draw_ranking_chart_ahead();
 
 }  // namespace console

@@ -1,11 +1,13 @@
 #include "canvas.h"
 
 #include "colour.h"
+#include "text_outlines.h"
 
 #include <QPaintEvent>
 #include <QTimer>
 
 #include <QPainter>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -40,6 +42,14 @@ constexpr qsizetype kLongestQuickText = 1000;
 bool breaks_line(const Text& text)
 {
     return text.contains('\n') || text.contains('\r');
+}
+
+// A text in a font the toolkit would fill as outlines: it is filled from
+// outlines of its own (text_outlines.h), which do not depend on what was
+// drawn before it.
+bool outlined(const QFont& font)
+{
+    return font.pixelSize() >= kOutlinedFromPixels;
 }
 
 // How far a text's strokes may reach beyond the box of its layout, in
@@ -140,6 +150,7 @@ void Canvas::set_background_colour(int bgr)
 
 void Canvas::clear_to_background()
 {
+    drop_drawing_ahead();
     ++revision_;
     pending_.clear();
     // All background: the picture is made when something is drawn on it.
@@ -256,6 +267,7 @@ void Canvas::draw_text(int x, int y, const Text& text)
             if (qsizetype(fonts_.size()) >= kMostFonts) {
                 fonts_.clear();
                 laid_out_.clear();
+                outlines_.clear();
             }
             font_ = QFont(face_);
             font_.setPixelSize(pixels);
@@ -278,16 +290,29 @@ void Canvas::draw_text(int x, int y, const Text& text)
 
 QSize Canvas::drawn_size()
 {
-    // Drawing ahead leaves the canvas's own picture alone.
-    return ahead_ ? ahead_->size : fitted_image().size();
+    // Drawing ahead leaves the canvas's own picture alone; any other drawing
+    // goes onto that picture, made at the canvas's size.
+    return recording_ahead() ? ahead_->size : fitted_image().size();
+}
+
+bool Canvas::recording_ahead() const
+{
+    return ahead_ && ahead_->recording;
+}
+
+void Canvas::drop_drawing_ahead()
+{
+    if (ahead_ && !ahead_->recording)
+        ahead_.reset();
 }
 
 void Canvas::add(Operation&& op)
 {
-    if (ahead_ && ahead_->recording) {
+    if (recording_ahead()) {
         ahead_->operations.push_back(std::move(op));
         return;
     }
+    drop_drawing_ahead();
     ++revision_;
     // One repaint shows everything collected since the picture was last made.
     if (pending_.empty())
@@ -389,9 +414,13 @@ bool Canvas::draw_ahead(std::size_t operations)
 
 bool Canvas::take_drawn_ahead(const QByteArray& key)
 {
-    if (!ahead_ || ahead_->recording || ahead_->key != key || ahead_->size != size()
-        || ahead_->background != background_ || size().isEmpty())
+    if (!ahead_ || ahead_->recording)
         return false;
+    if (ahead_->key != key || ahead_->size != size() || ahead_->background != background_
+        || size().isEmpty()) {
+        ahead_.reset();
+        return false;
+    }
     // What is left of it is drawn now.
     draw_ahead(std::numeric_limits<std::size_t>::max());
     pending_.clear();
@@ -507,6 +536,33 @@ const QStaticText& Canvas::laid_out(const Operation& op)
     return *laid_out_.insert(key, text);
 }
 
+void Canvas::make_outlines(const std::vector<Operation>& operations, std::size_t first,
+                           std::size_t end)
+{
+    QList<OutlinedText> wanted;
+    QList<std::pair<int, Text>> keys;
+    QSet<std::pair<int, Text>> asked;
+    for (std::size_t i = first; i < end; ++i) {
+        const Operation& op = operations[i];
+        if (op.kind != Operation::Text || op.hidden || !outlined(op.font))
+            continue;
+        std::pair<int, Text> key(op.font_number, op.text);
+        if (outlines_.contains(key) || asked.contains(key))
+            continue;
+        asked.insert(key);
+        wanted.append(OutlinedText::in_font(op.font, from_gbk(op.text), QSizeF(kTextRoom, kTextRoom),
+                                            kTextFlags));
+        keys.append(std::move(key));
+    }
+    if (wanted.isEmpty())
+        return;
+    if (outlines_.size() + keys.size() > kMostLaidOut)
+        outlines_.clear();
+    const QList<TextOutline> made = text_outlines(wanted);
+    for (qsizetype i = 0; i < keys.size() && i < made.size(); ++i)
+        outlines_.insert(keys[i], made[i]);
+}
+
 void Canvas::flush()
 {
     if (pending_.empty())
@@ -529,6 +585,7 @@ void Canvas::paint(QImage& image, const std::vector<Operation>& operations, std:
             reinterpret_cast<QRgb*>(bits + y * stride)[x] = colour;
     };
 
+    make_outlines(operations, first, end);
     QPainter painter;
     int painter_font = -1;
     QRgb painter_colour = 0;
@@ -554,7 +611,18 @@ void Canvas::paint(QImage& image, const std::vector<Operation>& operations, std:
                 painter.setClipRect(op.clip);
             else if (painter.hasClipping())
                 painter.setClipping(false);
-            if (breaks_line(op.text))
+            if (outlined(op.font)) {
+                // As the toolkit fills large glyphs: smoothed at the edges,
+                // and only the glyphs that reach into the part drawn.
+                const TextOutline& outline = outlines_[{op.font_number, op.text}];
+                painter.setRenderHint(QPainter::Antialiasing, true);
+                painter.translate(op.x, op.y);
+                painter.fillPath(op.clipped ? outline.within(QRectF(op.clip).translated(-op.x, -op.y))
+                                            : outline.whole(),
+                                 painter.pen().color());
+                painter.translate(-op.x, -op.y);
+                painter.setRenderHint(QPainter::Antialiasing, false);
+            } else if (breaks_line(op.text))
                 painter.drawText(QRect(op.x, op.y, kTextRoom, kTextRoom), kTextFlags, from_gbk(op.text));
             else
                 painter.drawStaticText(op.x, op.y, laid_out(op));

@@ -10,9 +10,12 @@
 // next needed (painting, drawing()), in the order it was asked for. The
 // parts of rectangles and texts that later filled rectangles cover are not
 // painted at all, so many overlapping bars cost little more than the pixels
-// they show.
+// they show. Texts in fonts the toolkit fills as outlines are filled from
+// outlines made apart (text_outlines.h): the same drawing calls give the
+// same pixels whatever was drawn before them, on this canvas or elsewhere.
 
 #include "gbk.h"
+#include "text_outlines.h"
 
 #include <QColor>
 #include <QFont>
@@ -95,7 +98,11 @@ public:
     // end_drawing_ahead() does not reach the canvas; it is put, from the
     // background up, on a picture of its own while the program waits for
     // events, a little at each turn. The drawing settings are as they were
-    // afterwards. A new drawing ahead replaces the previous one.
+    // afterwards. A new drawing ahead replaces the previous one. A drawing
+    // ahead is held until it is taken or dropped: drawing on the canvas
+    // itself, or clearing it, drops it, and so does asking for a drawing
+    // ahead of another key, size or background. What is drawn on the canvas
+    // itself is never bounded by, nor mixed with, a drawing held ahead.
     void begin_drawing_ahead(const QByteArray& key);
     void end_drawing_ahead();
     // Whether a drawing ahead of this key is under way or done.
@@ -104,8 +111,11 @@ public:
     // after clear_to_background() and the same drawing calls: when there is
     // one for the canvas's present size and background, the canvas shows
     // it (what is left of it is drawn now) and remembers its key; true.
-    // Otherwise nothing changes; false.
+    // Otherwise the canvas is unchanged, and a drawing ahead of anything
+    // else is dropped; false.
     bool take_drawn_ahead(const QByteArray& key);
+    // Drops the drawing held ahead, if any (outside its recording).
+    void drop_drawing_ahead();
 
     // The colours as QColor, for the properties.
     QColor background_qcolour() const;
@@ -131,9 +141,10 @@ private:
     };
     Settings settings() const;
     void restore(const Settings& settings);
-    // The size drawing calls are bounded by: the picture's, or the drawing
-    // ahead's.
+    // The size drawing calls are bounded by: the drawing ahead's while it
+    // is being recorded, the picture's otherwise.
     QSize drawn_size();
+    bool recording_ahead() const;
     // Takes a drawing call: onto the canvas, or into the drawing ahead.
     void add(Operation&& op);
     // Puts more of the drawing ahead on its picture; true once it is whole.
@@ -155,6 +166,9 @@ private:
                std::size_t end);
     // A text laid out in its font, kept for the next time it is drawn.
     const QStaticText& laid_out(const Operation& op);
+    // Has the outlines of the large texts among operations [first, end)
+    // made, those not made already.
+    void make_outlines(const std::vector<Operation>& operations, std::size_t first, std::size_t end);
 
     QImage image_;
     int background_ = 0xFFFFFF;
@@ -183,6 +197,8 @@ private:
     std::vector<Operation> pending_;  // drawing not yet on the picture
     // Texts laid out, by their font's number and their bytes.
     QHash<std::pair<int, Text>, QStaticText> laid_out_;
+    // The outlines of large texts, by their font's number and their bytes.
+    QHash<std::pair<int, Text>, TextOutline> outlines_;
     // Counts every change of what the canvas shows (drawing, clearing,
     // resizing): equal numbers mean the same drawing.
     quint64 revision_ = 0;

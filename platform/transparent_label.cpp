@@ -13,10 +13,9 @@ namespace {
 // make the window build glyphs of absurd size.
 constexpr int kLargestDrawnSize = 1000;
 
-// From this size up the font engine draws glyphs as outlines and a face
-// without a bold cut loses its made-up boldness; such text is thickened by
-// drawing it again slightly shifted.
-constexpr int kOutlineSize = 64;
+// From kOutlinedFromPixels up the font engine draws glyphs as outlines and
+// a face without a bold cut loses its made-up boldness; such text is
+// thickened by drawing it again slightly shifted.
 // Beyond this the shifted copies add nothing visible, only painting time.
 constexpr int kMostThickening = 8;
 
@@ -100,6 +99,20 @@ QFont TransparentLabel::text_font() const
     return font;
 }
 
+const TextOutline& TransparentLabel::outline(const QFont& font, int flags)
+{
+    OutlinedText text = OutlinedText::in_font(font, shown_, QSizeF(size()), flags);
+    if (!outline_made_ || text.face != outlined_.face || text.pixels != outlined_.pixels
+        || text.bold != outlined_.bold || text.italic != outlined_.italic
+        || text.hinting != outlined_.hinting || text.text != outlined_.text
+        || text.box != outlined_.box || text.flags != outlined_.flags) {
+        outline_ = text_outlines({text}).value(0);
+        outlined_ = std::move(text);
+        outline_made_ = true;
+    }
+    return outline_;
+}
+
 void TransparentLabel::paintEvent(QPaintEvent*)
 {
     if (shown_.isEmpty() || size_ <= 0)
@@ -111,16 +124,30 @@ void TransparentLabel::paintEvent(QPaintEvent*)
     if (wrap_)
         flags |= Qt::TextWordWrap;
     const int pixels = painter.font().pixelSize();
-    const int thickening =
-        bold_ && pixels > kOutlineSize ? std::min(pixels / 24, kMostThickening) : 0;
-    if (thickening == 0) {
+    if (pixels < kOutlinedFromPixels) {
         painter.drawText(rect(), flags, shown_);
         return;
     }
-    // Glyphs this large are filled as outlines at every drawing: the text is
-    // drawn once on a layer, which is laid down at each shift. The layer
-    // reaches past the top left by the largest shift, so that what a shift
-    // brings into the label is on it.
+    // Glyphs this large are filled from outlines of their own, which come
+    // out the same whatever was drawn before (text_outlines.h), smoothed at
+    // the edges as the toolkit fills them.
+    const TextOutline& text = outline(painter.font(), flags);
+    const QPainterPath glyphs = text.whole();
+    const auto fill = [&](QPainter& on, QPoint at) {
+        on.setRenderHint(QPainter::Antialiasing);
+        if (text.beyond_box)
+            on.setClipRect(QRect(at, size()), Qt::IntersectClip);
+        on.translate(at);
+        on.fillPath(glyphs, on.pen().color());
+    };
+    const int thickening = bold_ ? std::min(pixels / 24, kMostThickening) : 0;
+    if (thickening == 0) {
+        fill(painter, QPoint());
+        return;
+    }
+    // The text is drawn once on a layer, which is laid down at each shift.
+    // The layer reaches past the top left by the largest shift, so that what
+    // a shift brings into the label is on it.
     const QPoint reach(thickening, thickening / 2);
     const qreal ratio = devicePixelRatioF();
     QImage layer((QSizeF(size() + QSize(reach.x(), reach.y())) * ratio).toSize(),
@@ -129,9 +156,8 @@ void TransparentLabel::paintEvent(QPaintEvent*)
     layer.fill(Qt::transparent);
     {
         QPainter on_layer(&layer);
-        on_layer.setFont(painter.font());
         on_layer.setPen(painter.pen());
-        on_layer.drawText(rect().translated(reach), flags, shown_);
+        fill(on_layer, reach);
     }
     for (int dy = 0; dy <= thickening / 2; ++dy)
         for (int dx = 0; dx <= thickening; ++dx)

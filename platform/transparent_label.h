@@ -3,6 +3,7 @@
 // The text is kept as the GBK bytes it was given and shown converted.
 
 #include "gbk.h"
+#include "text_outlines.h"
 
 #include <QColor>
 #include <QWidget>
@@ -66,6 +67,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The outline of the text as shown in a font of outlined size, kept
+    // while the text, the font, the size and the flags stay as they are.
+    const TextOutline& outline(const QFont& font, int flags);
+
     Text text_;
     QString shown_;
     QString face_;
@@ -76,6 +81,9 @@ private:
     int horizontal_ = Left;
     int vertical_ = Top;
     bool wrap_ = false;
+    bool outline_made_ = false;
+    OutlinedText outlined_;
+    TextOutline outline_;
 };
 
 }  // namespace platform

@@ -232,6 +232,132 @@ private slots:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
+    // A drawing ahead that is held but not taken, at any stage of its making
+    // and whether or not the canvas has been shown, takes nothing from a
+    // drawing on the canvas itself: the canvas shows exactly what a canvas
+    // that never drew ahead shows after the same calls. The drawing ahead is
+    // gone afterwards and cannot be taken over it.
+    void drawing_directly_beside_an_unused_drawing_ahead_data()
+    {
+        QTest::addColumn<int>("turns");  // of the event loop after the drawing ahead
+        QTest::addColumn<bool>("painted_before");  // the canvas's picture made before it
+        QTest::addColumn<bool>("cleared");  // the direct drawing starts with clearing
+        QTest::addColumn<bool>("grown");  // the canvas grew after the drawing ahead
+        QTest::newRow("no step run") << 0 << false << true << false;
+        QTest::newRow("all of it") << 1000 << false << true << false;
+        QTest::newRow("all of it, not cleared") << 1000 << false << false << false;
+        QTest::newRow("picture made before, all of it") << 1000 << true << true << false;
+        QTest::newRow("picture made before, not cleared") << 1000 << true << false << false;
+        QTest::newRow("canvas grown since") << 1000 << false << true << true;
+        QTest::newRow("picture made before, canvas grown since") << 1000 << true << false << true;
+    }
+    void drawing_directly_beside_an_unused_drawing_ahead()
+    {
+        QFETCH(int, turns);
+        QFETCH(bool, painted_before);
+        QFETCH(bool, cleared);
+        QFETCH(bool, grown);
+        const QSize size(200, 100);
+        const int background = bgr(243, 242, 214);
+        const auto draw = [](Canvas& canvas, int top) {
+            canvas.set_brush(Canvas::SolidBrush, bgr(255, 51, 0));
+            canvas.set_pen(Canvas::SolidPen, 0, bgr(255, 51, 0));
+            canvas.set_font_face(QStringLiteral("微软雅黑"));
+            canvas.set_font_size(20);
+            canvas.set_text_colour(bgr(255, 255, 255));
+            for (int x = 10; x < canvas.width() - 10; x += 30) {
+                canvas.fill_rectangle(x, top + x / 10, x + 20, 100);
+                canvas.draw_text(x, top + x / 10, QByteArray::number(x));
+            }
+        };
+        // The same calls on a canvas that never drew ahead.
+        Canvas direct;
+        direct.resize(size);
+        direct.set_background_colour(background);
+        if (painted_before) {
+            draw(direct, 40);
+            (void)direct.drawing();
+        }
+        if (grown)
+            direct.resize(size + QSize(100, 0));
+        if (cleared)
+            direct.clear_to_background();
+        draw(direct, 0);
+
+        Canvas canvas;
+        canvas.resize(size);
+        canvas.set_background_colour(background);
+        if (painted_before) {
+            draw(canvas, 40);
+            (void)canvas.drawing();
+        }
+        canvas.begin_drawing_ahead("earlier");
+        draw(canvas, 60);
+        canvas.end_drawing_ahead();
+        for (int i = 0; i < turns; ++i)
+            QCoreApplication::processEvents();
+        if (grown)
+            canvas.resize(size + QSize(100, 0));
+        if (cleared)
+            canvas.clear_to_background();
+        draw(canvas, 0);
+        QString difference = first_difference(canvas.drawing(), direct.drawing());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+        QVERIFY(!canvas.drawing_ahead("earlier"));
+        QVERIFY(!canvas.take_drawn_ahead("earlier"));
+        difference = first_difference(canvas.drawing(), direct.drawing());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Texts in fonts large enough to be filled as outlines come out the
+    // same whatever was drawn before them: small texts in the same face,
+    // their glyphs at every place within a pixel, drawn in between, change
+    // no pixel of them.
+    void large_text_is_the_same_whatever_was_drawn_before_data()
+    {
+        QTest::addColumn<int>("large");
+        QTest::addColumn<int>("small");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("65 px after 13 px") << 65 << 13 << true;
+        QTest::newRow("83 px after 17 px") << 83 << 17 << true;
+        QTest::newRow("106 px after 23 px, not bold") << 106 << 23 << false;
+    }
+    void large_text_is_the_same_whatever_was_drawn_before()
+    {
+        QFETCH(int, large);
+        QFETCH(int, small);
+        QFETCH(bool, bold);
+        const auto large_texts = [&] {
+            Canvas canvas;
+            canvas.resize(700, 400);
+            canvas.set_background_colour(bgr(243, 242, 214));
+            canvas.set_font_face(QStringLiteral("微软雅黑"));
+            canvas.set_font_bold(bold);
+            canvas.set_font_size(large);
+            canvas.set_text_colour(bgr(255, 255, 255));
+            canvas.set_brush(Canvas::SolidBrush, bgr(255, 51, 0));
+            canvas.fill_rectangle(0, 0, 700, 400);
+            canvas.draw_text(3, 5, "1037");
+            canvas.draw_text(350, 5, "-286");
+            canvas.draw_text(3, 140, "\xB5\xDA" "9" "\xB6\xD3");  // 第9队
+            canvas.draw_text(350, 140, "59\r\n71");
+            return canvas.drawing().copy();
+        };
+        const QImage before = large_texts();
+        {
+            Canvas other;
+            other.resize(800, 200);
+            other.set_font_face(QStringLiteral("微软雅黑"));
+            other.set_font_size(small);
+            for (int i = 0; i < 60; ++i)
+                other.draw_text(i * 13, i % 9 * 20, i % 2 ? "abcdefghijklm" : "nopqrstuvxyz");
+            (void)other.drawing();
+        }
+        const QString difference = first_difference(large_texts(), before);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
     void clearing_removes_everything_drawn()
     {
         Canvas canvas;

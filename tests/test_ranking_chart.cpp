@@ -4,6 +4,7 @@
 // leaves behind.
 
 #include "contest_fixture.h"
+#include "panel_fixture.h"
 
 #include "console/contest_state.h"
 #include "console/player_list.h"
@@ -13,6 +14,7 @@
 #include "platform/colour.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTest>
 #include <climits>
 
@@ -200,6 +202,103 @@ bool has_light_pixel(const QImage& image, const QRect& area)
 bool enabled(QWidget* w, const QString& name)
 {
     return find<QWidget>(w, name)->isEnabled();
+}
+
+
+// ---- a press compared with the same press on a freshly started console ----
+
+// What a press of "双击排名" leaves on the four canvases.
+struct ChartDrawings {
+    QImage bars, right_bars, labels, right_labels;
+};
+
+ChartDrawings press_chart(QWidget* w)
+{
+    testing::click(w, u("按钮9"));
+    return {canvas(w, "画板1")->drawing().copy(), canvas(w, "右画板1")->drawing().copy(),
+            canvas(w, "画板2")->drawing().copy(), canvas(w, "右画板2")->drawing().copy()};
+}
+
+// Where two drawings of a canvas differ: how many pixels, and the first.
+QString difference(const char* name, const QImage& actual, const QImage& expected)
+{
+    if (actual.size() != expected.size())
+        return QStringLiteral("%1: sizes differ").arg(u(name));
+    qint64 count = 0;
+    QPoint first;
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y) && count++ == 0)
+                first = QPoint(x, y);
+    if (count == 0)
+        return QString();
+    return QStringLiteral("%1: %2 pixels differ, the first at (%3, %4)")
+        .arg(u(name))
+        .arg(count)
+        .arg(first.x())
+        .arg(first.y());
+}
+
+// The differences between the canvases of two presses, or nothing.
+QString differences(const ChartDrawings& actual, const ChartDrawings& expected)
+{
+    QStringList found;
+    for (const QString& d : {difference("画板1", actual.bars, expected.bars),
+                             difference("右画板1", actual.right_bars, expected.right_bars),
+                             difference("画板2", actual.labels, expected.labels),
+                             difference("右画板2", actual.right_labels, expected.right_labels)})
+        if (!d.isEmpty())
+            found << d;
+    return found.join(QStringLiteral("; "));
+}
+
+// The console waits for the operator: every timer it has set for the next
+// half second runs, and so does the work those timers leave for the turns
+// of the event loop after them.
+void idle(int ms = 300)
+{
+    QTest::qWait(ms);
+    for (int i = 0; i < 100; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The roster as another program rewrites it: a line fewer, other scores.
+const QStringList kRewrittenRoster = {u("1#先锋队#第一车间#01.jpg#90"), u("2#雄鹰队#第二车间#02.jpg#140"),
+                                      u("3#启航队#质检部#03.jpg#35"), u("4#奋进队#设备部#04.jpg#120"),
+                                      u("5#超越队#安全环保部#05.jpg#75"), u("6#新锐队#后勤部#06.jpg#100")};
+
+// Runs one step of an operator sequence on a console with its settings panel:
+// a wait ("idle", "wait N" ms), a button by its caption, "pick N" (the
+// player list's item N), "rewrite roster" (another program rewrites the
+// roster file), "type N" (the score box's text) or "save width N" (the
+// panel's basic settings saved with the bar width N).
+void run_step(testing::PanelConsole& t, const QString& step)
+{
+    static const QHash<QString, QString> buttons{
+        {u("双击排名"), u("按钮9")},   {u("选手一览"), u("按钮4")}, {u("轮览得分"), u("按钮8")},
+        {u("答题界面"), u("按钮5")},   {u("加分"), u("按钮14")},    {u("确认分数"), u("按钮15")},
+        {u("手动改分"), u("按钮13")}, {u("比赛封面"), u("按钮比赛封面")}};
+    QWidget* w = t.window();
+    if (step == u("idle")) {
+        idle();
+    } else if (step.startsWith(u("wait "))) {
+        QTest::qWait(step.mid(5).toInt());
+    } else if (buttons.contains(step)) {
+        testing::click(w, buttons.value(step));
+    } else if (step.startsWith(u("pick "))) {
+        testing::pick_item(w, u("列表框选手"), step.mid(5).toInt());
+    } else if (step == u("rewrite roster")) {
+        t.folder.write_lines(kRoster, kRewrittenRoster);
+    } else if (step.startsWith(u("type "))) {
+        t.c().编辑框分数->setText(step.mid(5));
+    } else if (step.startsWith(u("save width "))) {
+        testing::click(w, u("按钮比赛封面"));
+        t.open_panel();
+        t.p().编辑框立柱宽度->setText(step.mid(11));
+        t.p().按钮保存基本设置->click();
+    } else {
+        qFatal("unknown step %s", qPrintable(step));
+    }
 }
 
 }  // namespace
@@ -442,6 +541,93 @@ private slots:
         testing::click(w, u("按钮9"));
         // 0050 counts as 50, the highest; -3 lies below the canvases.
         compare_chart(w, lines, Bars{{50, 0, 110, 64, 0, 140}, {690, 434, 750, 883, 556, 959}}, 60, 20);
+    }
+
+    // ---- whatever came before, a press shows what a fresh console's does ----
+
+    // An operator sequence on the demo contest, then "双击排名": the four
+    // canvases show exactly what the same press shows on a console started
+    // afresh on the files the sequence left. Each sequence starts on a
+    // console that has waited for the operator since it started, and runs
+    // with and without the chart shown once before it.
+    void press_equals_a_fresh_consoles_press_data()
+    {
+        QTest::addColumn<int>("width");  // the bar width in the settings file
+        QTest::addColumn<int>("players");  // a roster of so many, or the demo's
+        QTest::addColumn<QStringList>("steps");
+
+        const QString idle = u("idle"), press = u("双击排名"), overview = u("选手一览");
+        const QString tour = u("轮览得分"), rewrite = u("rewrite roster");
+        const QStringList confirm{u("答题界面"), u("加分"), u("确认分数")};
+        const QStringList manual{overview, u("type 137"), u("手动改分")};
+        struct Row {
+            const char* name;
+            QStringList steps;
+        };
+        QList<Row> rows{
+            {"start", {}},
+            {"confirmed score, at once", confirm},
+            {"confirmed score, after 50 ms", confirm + QStringList{u("wait 50")}},
+            {"confirmed score, after 150 ms", confirm + QStringList{u("wait 150")}},
+            {"confirmed score, once idle", confirm + QStringList{idle}},
+            {"manual score, at once", manual},
+            {"manual score, after 50 ms", manual + QStringList{u("wait 50")}},
+            {"manual score, after 150 ms", manual + QStringList{u("wait 150")}},
+            {"manual score, once idle", manual + QStringList{idle}},
+            {"roster rewritten, 选手一览", {rewrite, overview, idle}},
+            {"roster rewritten, 轮览得分", {rewrite, tour, idle}},
+            {"roster rewritten, a pick", {overview, idle, rewrite, u("pick 2"), idle}},
+            {"roster rewritten, a pick, at once", {overview, idle, rewrite, u("pick 2")}},
+            {"a score drawn ahead, then the roster rewritten, 选手一览",
+             confirm + QStringList{idle, rewrite, overview, idle}},
+            {"basic settings saved, at once", {u("save width 80")}},
+            {"basic settings saved, after 50 ms", {u("save width 80"), u("wait 50")}},
+            {"basic settings saved, once idle", {u("save width 80"), idle}},
+        };
+        for (const Row& row : rows) {
+            QTest::newRow(row.name) << 60 << 0 << (QStringList{idle} + row.steps);
+            QTest::newRow(qPrintable(u("chart shown before, ") + u(row.name)))
+                << 60 << 0 << (QStringList{idle, press, idle} + row.steps);
+        }
+        // Scores in fonts of more than 64 pixels (83 and 106), drawn ahead
+        // right after the start: with many players, the drawing ahead of the
+        // names comes between parts of the drawing of the scores.
+        QTest::newRow("score font above 64 px, drawn ahead after start")
+            << 200 << 0 << QStringList{u("wait 150"), idle};
+        QTest::newRow("score font above 64 px, 1,000 players, drawn ahead after start")
+            << 200 << 1000 << QStringList{u("wait 150"), idle};
+        QTest::newRow("score font above 64 px, 1,000 players, partly drawn ahead")
+            << 200 << 1000 << QStringList{u("wait 110")};
+        QTest::newRow("score font above 64 px, roster rewritten")
+            << 200 << 0 << QStringList{idle, press, rewrite, overview, idle};
+    }
+    void press_equals_a_fresh_consoles_press()
+    {
+        QFETCH(int, width);
+        QFETCH(int, players);
+        QFETCH(QStringList, steps);
+
+        testing::PanelConsole t([&](testing::ContestFolder& folder) {
+            folder.set_setting(u("柱宽"), QString::number(width));
+            if (players > 0) {
+                QList<int> scores;
+                for (int j = 1; j <= players; ++j)
+                    scores << (j * 37) % 1000;
+                folder.write_lines(kRoster, roster(scores));
+            }
+        });
+        for (const QString& step : steps)
+            run_step(t, step);
+        const ChartDrawings shown = press_chart(t.window());
+
+        t.console.reset();
+        t.console = std::make_unique<testing::Console>(t.folder);
+        const ChartDrawings fresh = press_chart(t.window());
+        const QString found = differences(shown, fresh);
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+        // Whatever the sequence, the chart has bars.
+        QVERIFY(!bar_runs(fresh.bars, 412).isEmpty());
+        QVERIFY(!bar_runs(fresh.right_bars, 528).isEmpty());
     }
 
     // ---- what a press raises, locks and leaves behind ---------------------

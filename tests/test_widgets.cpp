@@ -255,6 +255,71 @@ private slots:
         QCOMPARE(label.vertical_alignment(), 0);
     }
 
+    // A label's text in a font large enough to be filled as outlines shows
+    // the same pixels whatever was drawn before it: small labels warmed up
+    // meanwhile, their glyphs at every place within a pixel, change none.
+    void large_label_text_is_the_same_whatever_was_drawn_before_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("small");  // the smallest size warmed up meanwhile
+        QTest::newRow("bold, thickened") << 103 << true << false << false << QByteArray("1200") << 13;
+        QTest::newRow("regular") << 80 << false << false << false << QByteArray("85") << 22;
+        QTest::newRow("bold italic") << 72 << true << true << false << QByteArray("30") << 31;
+        QTest::newRow("wrapped lines") << 70 << false << false << true
+                                       << QByteArray("ab cd \xB0\xB2\xC8\xAB ef gh") << 40;  // 安全
+    }
+    void large_label_text_is_the_same_whatever_was_drawn_before()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(bool, wrap);
+        QFETCH(QByteArray, text);
+        QFETCH(int, small);
+        QWidget parent;
+        parent.resize(340, 400);
+        parent.setAutoFillBackground(true);
+        TransparentLabel label(&parent);
+        label.setGeometry(0, 0, 340, 400);
+        label.set_font_face(QStringLiteral("微软雅黑"));
+        label.set_font_size(size);
+        label.set_bold(bold);
+        label.set_italic(italic);
+        label.set_horizontal_alignment(TransparentLabel::HCentre);
+        label.set_vertical_alignment(TransparentLabel::VCentre);
+        label.set_word_wrap(wrap);
+        label.set_text(text);
+        const QImage before = parent.grab().toImage();
+
+        QWidget others;
+        others.resize(600, 300);
+        QList<QWidget*> warmed;
+        for (int i = 0; i < 8; ++i) {
+            auto* other = new TransparentLabel(&others);
+            other->setGeometry(i * 7, i * 30, 590, 30);
+            other->set_font_face(QStringLiteral("微软雅黑"));
+            other->set_font_size(small + i);
+            other->set_text("abcdefghijklmnopqrstuvwxyz 0123456789");
+            warmed.append(other);
+        }
+        // A control a turn of the event loop.
+        platform::warm_up_later(warmed, 0);
+        for (int turn = 0; turn < 100; ++turn)
+            QCoreApplication::processEvents();
+
+        const QImage after = parent.grab().toImage();
+        QCOMPARE(after.size(), before.size());
+        int differing = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                differing += after.pixel(x, y) != before.pixel(x, y);
+        QCOMPARE(differing, 0);
+    }
+
     void transparent_label_survives_odd_font_sizes()
     {
         TransparentLabel label;
