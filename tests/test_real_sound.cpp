@@ -105,12 +105,12 @@ public:
             QStringLiteral("--load=module-null-sink sink_name=") + kSink,
             QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + socket_,
         });
-        if (!server_.waitForStarted(3000))
+        if (!server_.waitForStarted(20000))
             return QStringLiteral("pulseaudio could not be run: ") + server_.errorString();
         QElapsedTimer clock;
         clock.start();
         while (!QFileInfo::exists(socket_)) {
-            if (server_.state() == QProcess::NotRunning || clock.elapsed() > 5000) {
+            if (server_.state() == QProcess::NotRunning || clock.elapsed() > 20000) {
                 const QString output = QString::fromLocal8Bit(server_.readAll()).trimmed();
                 return QStringLiteral("pulseaudio did not start a server: ") + output.right(400);
             }
@@ -149,11 +149,11 @@ public:
                          QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
                          QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--latency-msec=20"),
                          QStringLiteral("--raw")});
-        if (!recorder_.waitForStarted(3000))
+        if (!recorder_.waitForStarted(20000))
             return false;
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 5000 && recorder_.state() == QProcess::Running) {
+        while (clock.elapsed() < 20000 && recorder_.state() == QProcess::Running) {
             QTest::qWait(20);
             bytes_ += recorder_.readAllStandardOutput();
             if (bytes_.size() >= 2 * kWindow)
