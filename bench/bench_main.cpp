@@ -1,6 +1,6 @@
 // contest_bench: times the contest console at contest scale.
 //
-//   contest_bench [actions|startup|all|smoke] [options]
+//   contest_bench [actions|startup|all|smoke|limits] [options]
 //
 //   actions   each operator action on a generated contest, through the real
 //             widgets offscreen: handler plus the repaint it causes
@@ -8,6 +8,10 @@
 //             fresh process, beside a bare Qt window of the same size
 //   all       both (the default)
 //   smoke     both, once, on a small contest: checks that every action runs
+//   limits    the operator's time limits: start-up and every action on each
+//             broken folder of the tests, then both tables on the generated
+//             contest (e.g. with --large); every action over 0.5 s and every
+//             start-up over 2 s is a failure line, and the exit status 1
 //
 // Options:
 //   --players N     players in the roster (1000)
@@ -21,6 +25,7 @@
 //   --only TEXT     time only the actions whose name holds TEXT (e.g. for a profiler)
 //   --pause MS      the operator's pause before each action, the console idle (200)
 
+#include "broken_folders.h"
 #include "console_driver.h"
 #include "contest_layout.h"
 #include "disk_flush.h"
@@ -49,6 +54,11 @@ namespace {
 
 using bench::BenchFailure;
 
+// What the operator waits for at most: an action, and the start-up to the
+// first painted frame.
+constexpr double kActionLimitMs = 500;
+constexpr double kStartLimitMs = 2000;
+
 struct Options {
     QString mode = QStringLiteral("all");
     bench::ContestSize size;
@@ -71,7 +81,7 @@ void print(const QString& text)
 {
     std::fprintf(stderr, "contest_bench: %s\n", qUtf8Printable(problem));
     std::fprintf(stderr,
-                 "usage: contest_bench [actions|startup|all|smoke] [--players N] [--questions N]\n"
+                 "usage: contest_bench [actions|startup|all|smoke|limits] [--players N] [--questions N]\n"
                  "       [--groups N] [--bank-mb N] [--large] [--camera] [--runs N] [--folder DIR]\n"
                  "       [--only TEXT] [--pause MS]\n");
     std::exit(2);
@@ -90,7 +100,7 @@ Options parse(const QStringList& arguments)
             return value;
         };
         if (a == QLatin1String("actions") || a == QLatin1String("startup")
-            || a == QLatin1String("all") || a == QLatin1String("smoke"))
+            || a == QLatin1String("all") || a == QLatin1String("smoke") || a == QLatin1String("limits"))
             options.mode = a;
         else if (a == QLatin1String("--players"))
             options.size.players = number(2);
@@ -177,7 +187,10 @@ QString machine()
 
 // ---- operator actions ------------------------------------------------------
 
-bool run_actions(const QString& folder, int runs, const QString& only, int pause_ms)
+// With a limit, an action whose worst time (as the operator waits for it)
+// is over it gets a line in `over`.
+bool run_actions(const QString& folder, int runs, const QString& only, int pause_ms, double limit_ms,
+                 QStringList& over)
 {
     platform::FakeServices fakes(folder, folder);
     console::state = console::ContestState{};
@@ -240,6 +253,11 @@ bool run_actions(const QString& folder, int runs, const QString& only, int pause
             print(QStringLiteral("| %1 | FAILED: %2 |").arg(padded(action.name, name_width), problem));
             continue;
         }
+        if (limit_ms > 0 && worst(times) > limit_ms)
+            over << QStringLiteral("%1: worst %2 ms (median %3 ms)")
+                        .arg(action.name)
+                        .arg(worst(times), 0, 'f', 1)
+                        .arg(median(times), 0, 'f', 1);
         if (!flushed) {
             row(action.name, times, painted);
             continue;
@@ -285,7 +303,8 @@ bool run_child(const QString& program, const QString& folder, int settle_ms, Sta
     return true;
 }
 
-bool run_startup(const QString& folder, int runs, int settle_ms)
+// With a limit, each start-up of the console over it gets a line in `over`.
+bool run_startup(const QString& folder, int runs, int settle_ms, double limit_ms, QStringList& over)
 {
     const QString here = QCoreApplication::applicationDirPath();
     // The console reads the rules text from its own folder: it starts from
@@ -324,6 +343,12 @@ bool run_startup(const QString& folder, int runs, int settle_ms)
               bare_figures.frame_ms));
     print(row(QStringLiteral("peak memory (VmHWM), MiB"), console_figures.peak_mib,
               bare_figures.peak_mib));
+    for (int run = 0; run < console_figures.frame_ms.size(); ++run)
+        if (limit_ms > 0 && console_figures.frame_ms[run] > limit_ms)
+            over << QStringLiteral("start-up to the first painted frame: %1 ms (run %2 of %3)")
+                        .arg(console_figures.frame_ms[run], 0, 'f', 1)
+                        .arg(run + 1)
+                        .arg(runs);
     return true;
 }
 
@@ -356,15 +381,34 @@ int main(int argc, char** argv)
 
     bool ok = true;
     const bool smoke = options.mode == QLatin1String("smoke");
-    if (smoke || options.mode == QLatin1String("actions") || options.mode == QLatin1String("all")) {
+    const bool limits = options.mode == QLatin1String("limits");
+    const double action_limit_ms = limits ? kActionLimitMs : 0;
+    const double start_limit_ms = limits ? kStartLimitMs : 0;
+    QStringList over;  // what took longer than the operator waits
+    if (limits) {
+        print(QStringLiteral("\nBroken folders (start-up: window made and painted; each action: handler plus repaint):\n"));
+        over << bench::run_broken_folders(kStartLimitMs, kActionLimitMs);
+        print(QStringLiteral("\nThe contest: %1").arg(bench::describe(folder, size)));
+    }
+    if (smoke || limits || options.mode == QLatin1String("actions") || options.mode == QLatin1String("all")) {
         print(QStringLiteral("\nOperator actions (handler plus repaint; %1 runs each, each after a pause of %2 ms):\n")
                   .arg(options.runs)
                   .arg(options.pause_ms));
-        ok = run_actions(folder, options.runs, options.only, options.pause_ms) && ok;
+        ok = run_actions(folder, options.runs, options.only, options.pause_ms, action_limit_ms, over) && ok;
     }
-    if (smoke || options.mode == QLatin1String("startup") || options.mode == QLatin1String("all")) {
+    if (smoke || limits || options.mode == QLatin1String("startup") || options.mode == QLatin1String("all")) {
         print(QStringLiteral("\nStart-up:\n"));
-        ok = run_startup(folder, options.runs, smoke ? 0 : 300) && ok;
+        ok = run_startup(folder, options.runs, smoke ? 0 : 300, start_limit_ms, over) && ok;
+    }
+    if (limits) {
+        print(QStringLiteral("\nLimits: %1 ms for an action, %2 ms for a start-up.")
+                  .arg(kActionLimitMs)
+                  .arg(kStartLimitMs));
+        for (const QString& line : over)
+            print(QStringLiteral("FAILED: %1").arg(line));
+        if (over.isEmpty())
+            print(QStringLiteral("Everything within the limits."));
+        ok = ok && over.isEmpty();
     }
     return ok ? 0 : 1;
 }

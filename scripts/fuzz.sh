@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the fuzz targets with clang and runs each for the given number of
-# seconds (default 10), seeded from the demo contest. Usage:
+# seconds (default 10), as many at once as there are cores, seeded from the
+# demo contest. Usage:
 #   scripts/fuzz.sh [seconds-per-target] [build-folder-with-demo-contest]
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,15 +30,38 @@ find "$demo" -name '*.jpg' -size -200k | head -n 6 | while read -r p; do
 done
 
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
-status=0
-for target in "$out"/fuzz/fuzz_*; do
-    [ -f "$target" ] && [ -x "$target" ] || continue
-    name=$(basename "$target")
+# As many targets at once as there are cores, each for the whole time.
+run_target() {
+    name=$(basename "$1")
     seeds="$corpus/${name#fuzz_}"
     mkdir -p "$seeds"
-    echo "== $name ($seconds s)"
-    if ! (cd "$out" && "$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
+    if (cd "$out" && "$1" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
             -rss_limit_mb=2048 -print_final_stats=1 "$seeds" 2>"$out/$name.log"); then
+        echo 0 >"$out/$name.status"
+    else
+        echo 1 >"$out/$name.status"
+    fi
+}
+targets=""
+for target in "$out"/fuzz/fuzz_*; do
+    [ -f "$target" ] && [ -x "$target" ] && targets="$targets $target"
+done
+running=0
+for target in $targets; do
+    rm -f "$out/$(basename "$target").status"
+    run_target "$target" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then
+        wait
+        running=0
+    fi
+done
+wait
+status=0
+for target in $targets; do
+    name=$(basename "$target")
+    echo "== $name ($seconds s)"
+    if [ "$(cat "$out/$name.status" 2>/dev/null)" != 0 ]; then
         status=1
         tail -n 40 "$out/$name.log"
     fi

@@ -1,5 +1,7 @@
 #include "bad_folders.h"
 
+#include "operator_actions.h"
+
 #include <QDir>
 #include <QImage>
 #include <QRandomGenerator>
@@ -167,6 +169,18 @@ QList<FolderDamage> folder_damages()
     });
     add("10,000 players", [](ContestFolder& f) { f.write(kRoster, roster_of(10000)); });
     return damages;
+}
+
+QList<int> broken_folder_action_order(QRandomGenerator& random)
+{
+    const qsizetype actions = operator_actions().size();
+    QList<int> order;
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < actions; ++i)
+            order << i;
+    for (int i = 0; i < 40; ++i)
+        order << int(random.bounded(int(actions)));
+    return order;
 }
 
 }  // namespace testing

@@ -4,6 +4,7 @@
 
 #include "contest_fixture.h"
 
+#include <QRandomGenerator>
 #include <functional>
 
 namespace testing {
@@ -14,5 +15,10 @@ struct FolderDamage {
 };
 
 QList<FolderDamage> folder_damages();
+
+// The order in which the operator actions (indices into operator_actions())
+// run on a broken folder: every action in turn, three rounds, then a
+// stretch at random.
+QList<int> broken_folder_action_order(QRandomGenerator& random);
 
 }  // namespace testing

@@ -1,6 +1,8 @@
 // Broken contest folders, as operators assemble them by hand: the console
-// starts on each, every operator action runs on it, nothing crashes, hangs
-// or takes more than half a second (run in the sanitizer build as well).
+// starts on each, every operator action runs on it, and nothing crashes or
+// hangs (run in the sanitizer build as well). How long each takes is the
+// benchmark's business: `contest_bench limits` runs the same folders and
+// actions against the operator's time limits.
 
 #include "bad_folders.h"
 #include "contest_fixture.h"
@@ -13,8 +15,9 @@ using namespace testing;
 
 namespace {
 
-constexpr qint64 kActionLimitMs = 500;
-constexpr qint64 kStartLimitMs = 2000;
+// Only a hang gets this long, even in the sanitizer build on a busy machine.
+constexpr qint64 kActionLimitMs = 10000;
+constexpr qint64 kStartLimitMs = 30000;
 
 }  // namespace
 
@@ -44,14 +47,7 @@ private slots:
 
         QRandomGenerator random(quint32(damage) + 1);
         const auto& actions = operator_actions();
-        // Every action in turn, three rounds, then a stretch at random.
-        QList<int> order;
-        for (int round = 0; round < 3; ++round)
-            for (int i = 0; i < actions.size(); ++i)
-                order << i;
-        for (int i = 0; i < 40; ++i)
-            order << int(random.bounded(actions.size()));
-        for (int i : order) {
+        for (int i : broken_folder_action_order(random)) {
             clock.restart();
             actions[i].run(console, random);
             console.window().repaint();

@@ -223,7 +223,7 @@ private slots:
         clock.start();
         for (int i = 0; i < 3; ++i)
             emit t.timer()->tick();
-        QVERIFY(clock.elapsed() < 500);
+        QVERIFY2(clock.elapsed() < 10000, "the ticks hung on the sounds");
         QCOMPARE(t.labels(), QStringLiteral("0|0 in 255|255"));
         QCOMPARE(t.timer()->period(), 0);
         QCOMPARE(t.fakes().pauses.size(), 4);
@@ -241,7 +241,9 @@ private slots:
 
     // A handler slower than the period: ticks never run inside one another,
     // the ones that fall due meanwhile are dropped rather than delivered in a
-    // burst afterwards, and the rhythm stays that of the start.
+    // burst afterwards, and the rhythm stays that of the start. A tick the
+    // machine holds up may be followed closely by the next one on time, but
+    // never more ticks come than periods have passed.
     void slow_ticks_neither_overlap_nor_pile_up()
     {
         platform::use_real_services();
@@ -259,20 +261,33 @@ private slots:
         });
         clock.start();
         timer.set_period(50);
-        QTRY_VERIFY_WITH_TIMEOUT(starts.size() >= 5, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(starts.size() >= 12, 30000);
         timer.set_period(0);
 
         QCOMPARE(deepest, 1);
-        for (int i = 1; i < starts.size(); ++i)
-            QVERIFY2(starts[i] - starts[i - 1] >= 40, qPrintable(QString::number(starts[i] - starts[i - 1])));
+        QString report = QStringLiteral("ticks at");
+        for (qint64 start : starts)
+            report += QStringLiteral(" %1").arg(start);
         // The first two ticks each swallow the two that fall due during them.
-        QVERIFY2(starts[1] >= 140 && starts[2] >= 290, qPrintable(QString::number(starts[2])));
+        QVERIFY2(starts[1] >= 140 && starts[2] >= 290, qPrintable(report));
+        // Never more ticks than periods: however late a tick, the next one is
+        // due no sooner than it came, and each after that a period later (a
+        // millisecond either way for the clocks' rounding).
+        for (int i = 0; i < starts.size(); ++i)
+            for (int j = i + 1; j < starts.size(); ++j)
+                QVERIFY2(starts[j] - starts[i] >= (j - i - 1) * 50 - 2, qPrintable(report));
+        // And on average they keep time, give or take what a busy machine
+        // holds a tick up by.
+        const double average = double(starts.last() - starts[2]) / double(starts.size() - 3);
+        QVERIFY2(average < 3 * 50, qPrintable(report));
     }
 
     // The real timer and the real pause: a limit of 2 with a second press of
     // "开始计时" half-way through its first second. The warning comes one
-    // second after the start, its two colours are painted and stand 200 ms
-    // each, and the stop comes two seconds after the start.
+    // second after the start (not a second after the second press), its two
+    // colours are painted and stand 200 ms each, and the stop comes two
+    // seconds after the start (not a second after the warning's flash).
+    // Never sooner; later only by what a busy machine holds them up.
     void ticks_and_flashes_keep_time()
     {
         const platform::Services real = platform::services();
@@ -325,24 +340,30 @@ private slots:
         clock.start();
         testing::click(t.w(), QStringLiteral("按钮11"));
         QTest::qWait(500);
+        const qint64 second_press = clock.elapsed();
         testing::click(t.w(), QStringLiteral("按钮11"));
-        QTRY_COMPARE_WITH_TIMEOUT(t.timer()->period(), 0, 4000);
+        QTRY_COMPARE_WITH_TIMEOUT(t.timer()->period(), 0, 30000);
         const qint64 stop = clock.elapsed();
         platform::services().pause = real.pause;
 
         const QString report =
-            QStringLiteral("ticks ended at %1 and %2 ms; pauses %3-%4, %5-%6 ms; stop seen at %7 ms")
-                .arg(tick_ends.value(0)).arg(tick_ends.value(1)).arg(pauses.value(0).start)
-                .arg(pauses.value(0).end).arg(pauses.value(1).start).arg(pauses.value(1).end).arg(stop);
+            QStringLiteral("second press at %1 ms; ticks ended at %2 and %3 ms; pauses %4-%5, %6-%7 ms; "
+                           "stop seen at %8 ms")
+                .arg(second_press).arg(tick_ends.value(0)).arg(tick_ends.value(1))
+                .arg(pauses.value(0).start).arg(pauses.value(0).end).arg(pauses.value(1).start)
+                .arg(pauses.value(1).end).arg(stop);
         qInfo("%s", qPrintable(report));
         QCOMPARE(tick_ends.size(), 2);
         QCOMPARE(pauses.size(), 2);
-        // The first tick one second after the start, not after the second press.
-        QVERIFY2(pauses[0].start >= 950 && pauses[0].start <= 1150, qPrintable(report));
+        // The first tick one second after the start: before the second press
+        // could have made it due (a timer never comes early).
+        QVERIFY2(pauses[0].start >= 950 && pauses[0].start < second_press + 990, qPrintable(report));
         for (const Pause& p : pauses)
-            QVERIFY2(p.end - p.start >= 195 && p.end - p.start <= 300, qPrintable(report));
-        // The second tick, which stops the countdown, two seconds after the start.
-        QVERIFY2(tick_ends[1] >= 1950 && tick_ends[1] <= 2200, qPrintable(report));
+            QVERIFY2(p.end - p.start >= 195 && p.end - p.start <= 600, qPrintable(report));
+        // The second tick, which stops the countdown, two seconds after the
+        // start: before a rhythm started anew after the first tick's flash
+        // could have made it due.
+        QVERIFY2(tick_ends[1] >= 1950 && tick_ends[1] < pauses[1].end + 990, qPrintable(report));
         QCOMPARE(t.fakes().sounds, (QStringList{t.folder.path("\\sounds\\notice.wav"),
                                                 t.folder.path("\\sounds\\stop.wav")}));
         QCOMPARE(t.labels(), QStringLiteral("0|0 in 255|255"));

@@ -74,7 +74,11 @@ private slots:
         const unsigned seed = std::random_device{}();
         qInfo("random seed %u", seed);
         std::mt19937 random(seed);
-        std::uniform_int_distribution<int> moment_us(0, 60000);
+        // The kill comes this long at most after the child is ready: a few
+        // rounds' time. On a machine so busy that no whole round has
+        // returned after a stretch of kills, the child is given twice as long.
+        int latest_us = 60000;
+        bool whole_round = false;
 
         Stored stored;
         int kills = 0;
@@ -84,15 +88,23 @@ private slots:
         const qint64 budget_ms = qEnvironmentVariableIntValue("CRASH_TEST_SECONDS") > 0
                                      ? qEnvironmentVariableIntValue("CRASH_TEST_SECONDS") * 1000LL
                                      : 30000;
-        while (kills < 40 || (kills < 300 && clock.elapsed() < budget_ms)) {
+        while (kills < 40 || (kills < 300 && clock.elapsed() < budget_ms)
+               || (!whole_round && clock.elapsed() < 4 * budget_ms)) {
+            if (kills > 0 && kills % 20 == 0 && !whole_round && latest_us < 2000000) {
+                latest_us *= 2;
+                qInfo("no whole round returned in %d kills: kills come up to %d ms after the start", kills,
+                      latest_us / 1000);
+            }
             const int generation = std::max({stored.settings, stored.roster, stored.bank});
             QList<QByteArray> lines;
             kill_child_after(QStringLiteral(CRASH_LOOP_CHILD), {folder.root(), QString::number(generation)},
                              "ready " + QByteArray::number(stored.score), 30000,
-                             std::chrono::microseconds(moment_us(random)), lines);
+                             std::chrono::microseconds(std::uniform_int_distribution<int>(0, latest_us)(random)),
+                             lines);
             if (QTest::currentTestFailed())
                 return;
             ++kills;
+            whole_round = whole_round || lines.size() >= 4;
 
             // The clicks that returned, in the child's order.
             Stored returned = stored;

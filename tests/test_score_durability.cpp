@@ -55,21 +55,33 @@ private slots:
         const unsigned seed = std::random_device{}();
         qInfo("random seed %u", seed);
         std::mt19937 random(seed);
-        std::uniform_int_distribution<int> moment_us(0, 40000);
+        // The kill comes this long at most after the child is ready: a few
+        // confirms' time. On a machine so busy that no confirm has returned
+        // after a round of kills, the child is given twice as long.
+        int latest_us = 40000;
+        bool confirmed = false;
 
         int stored = 100;
         int kills = 0;
         int caught_in_a_confirm = 0;
         QElapsedTimer clock;
         clock.start();
-        // Enough kills to land inside writes many times, within a few seconds.
-        while (kills < 8 || (clock.elapsed() < 4000 && kills < 60)) {
+        // Enough kills to land inside writes many times, within a few seconds;
+        // on a busy machine, until a confirm has returned.
+        while (kills < 8 || (clock.elapsed() < 4000 && kills < 60) || (!confirmed && clock.elapsed() < 120000)) {
+            if (kills > 0 && kills % 8 == 0 && !confirmed && latest_us < 2000000) {
+                latest_us *= 2;
+                qInfo("no confirm returned in %d kills: kills come up to %d ms after the start", kills,
+                      latest_us / 1000);
+            }
             QList<QByteArray> lines;
             kill_child_after(QStringLiteral(SCORING_KILL_CHILD), {folder.root()}, "ready " + QByteArray::number(stored),
-                             20000, std::chrono::microseconds(moment_us(random)), lines);
+                             20000, std::chrono::microseconds(std::uniform_int_distribution<int>(0, latest_us)(random)),
+                             lines);
             if (QTest::currentTestFailed())
                 return;
             ++kills;
+            confirmed = confirmed || !lines.isEmpty();
 
             int returned = stored;
             for (const QByteArray& line : lines) {

@@ -4,6 +4,7 @@
 #include "panel_fixture.h"
 
 #include "console/contest_files.h"
+#include "platform/after_first_frame.h"
 #include "platform/button.h"
 #include "platform/edit_box.h"
 #include "platform/frame_box.h"
@@ -593,7 +594,10 @@ private slots:
         QWidget* const close = t.p().按钮21;
 
         QVERIFY(QTest::qWaitForWindowExposed(t.window()));
-        QTest::qWait(20);
+        // A job put after the first frame now runs after the panel's own.
+        bool turn_after_the_frame = false;
+        platform::after_first_frame(t.window(), t.window(), [&] { turn_after_the_frame = true; });
+        QTRY_VERIFY(turn_after_the_frame);
         QCOMPARE(t.window()->findChildren<QWidget*>(u("按钮21")).size(), qsizetype(1));
         QCOMPARE(&t.p(), built);
         QCOMPARE(t.p().按钮21, close);

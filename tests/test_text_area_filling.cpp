@@ -84,6 +84,17 @@ void wait_for_some_filling(TextArea& box)
     QVERIFY(box.filling());
 }
 
+// Runs the event loop until a box given a large text now has taken in a
+// part of it after its first lines: by then any part that another box was
+// to take in since before now has come too.
+void let_a_filling_turn_pass()
+{
+    TextArea witness;
+    witness.set_text(large_bank(200 * 1024));
+    const qsizetype first = held(witness).size();
+    QTRY_VERIFY_WITH_TIMEOUT(held(witness).size() > first, 20000);
+}
+
 }  // namespace
 
 class TextAreaFillingTest : public QObject {
@@ -167,7 +178,7 @@ private slots:
         QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(&box, QStringLiteral("Z"));
         QCOMPARE(box.text_bytes(), std::optional<QByteArray>("Z"));
-        QTest::qWait(120);
+        let_a_filling_turn_pass();
         QCOMPARE(held(box), QStringLiteral("Z"));
     }
 
@@ -205,7 +216,7 @@ private slots:
         box.set_text(first);
         box.set_text(QByteArray("small\r\ntext"));
         QVERIFY(!box.filling());
-        QTest::qWait(120);
+        let_a_filling_turn_pass();
         QCOMPARE(held(box), QStringLiteral("small\ntext"));
 
         // The same text again keeps filling where it was, from the start of
@@ -231,7 +242,7 @@ private slots:
         QVERIFY(box.filling());
         box.setPlainText(QStringLiteral("typed"));
         QVERIFY(!box.filling());
-        QTest::qWait(120);
+        let_a_filling_turn_pass();
         QCOMPARE(held(box), QStringLiteral("typed"));
         QCOMPARE(box.text_bytes(), std::optional<QByteArray>("typed"));
     }
@@ -247,12 +258,12 @@ private slots:
         QPointer<TextArea> watched(box);
         delete window;
         QVERIFY(watched.isNull());
-        QTest::qWait(50);
+        let_a_filling_turn_pass();
 
         auto* alone = new TextArea;
         alone->set_text(many_parts());
         delete alone;
-        QTest::qWait(80);
+        let_a_filling_turn_pass();
     }
 
     // ---- in the settings panel -------------------------------------------
