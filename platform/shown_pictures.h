@@ -11,8 +11,8 @@
 // screen paints without converting; a size no box shows any longer is let
 // go, and so is everything once no box holds the bytes.
 //
-// A box about to come into view may have its picture made ahead on a worker
-// thread, by whoever claims that work first (work_ahead.h); a picture gone
+// A picture about to be shown may be made ahead on a worker thread, by
+// whoever claims that work first (work_ahead.h); a picture gone
 // before a worker has begun it takes the work out of the pool's queue.
 // Everything else happens on the user-interface thread (the worker only
 // turns bytes into pictures).
