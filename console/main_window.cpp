@@ -23,10 +23,10 @@ Controls& ui()
 
 MainWindow::MainWindow(WindowPart further_part)
 {
-    // The question bank and the roster are read on a worker while the
+    // The roster and the question bank are read on workers while the
     // controls are built; the start-up below takes them from there.
-    const ReadAhead data_files({contest_path(Base::current_directory, paths::question_bank),
-                                contest_path(Base::current_directory, paths::roster)});
+    const ReadAhead data_files({contest_path(Base::current_directory, paths::roster),
+                                contest_path(Base::current_directory, paths::question_bank)});
     // The cover is what the window opens on: its pictures are made from now
     // on too, and the cover boxes take them when the contest is loaded.
     const platform::PictureAhead cover(read_cover_picture(),

@@ -85,10 +85,6 @@ void load_contest_settings()
     c.右风险题分值3->set_text(setting(S::risk_points_3));
 
     load_skin_picture(c.图片框比赛封面, c.右图片框比赛封面, paths::cover_picture);
-    // The cover is what the window opens on: its pictures are decoded on
-    // workers from now on, while the rest of the contest loads.
-    c.图片框比赛封面->make_picture_ahead();
-    c.右图片框比赛封面->make_picture_ahead();
     load_skin_picture(c.图片框比赛规则, c.右图片框比赛规则, paths::rules_picture);
     load_skin_picture(c.图片框选手一览, c.右图片框选手一览, paths::overview_picture);
     load_skin_picture(c.图片框分数底图, c.右图片框分数底图, paths::score_plate_picture);

@@ -30,35 +30,7 @@ void PictureBox::set_picture(const QByteArray& file_bytes)
     next->add_shown_size(shown_size_);
     picture_->remove_shown_size(shown_size_);
     picture_ = std::move(next);
-    if (isVisible())
-        make_ahead_soon();
     update();
-}
-
-bool PictureBox::in_view() const
-{
-    // Seen when the window is: shown up to the window, and neither the box
-    // nor any of its ancestors lies under an opaque sibling that covers it.
-    for (const QWidget* w = this; !w->isWindow(); w = w->parentWidget()) {
-        if (!visible_flag(w))
-            return false;
-        const QObjectList& siblings = w->parentWidget()->children();
-        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
-            const auto* above = qobject_cast<const QWidget*>(siblings.at(i));
-            if (above && !above->isWindow() && visible_flag(above)
-                && (above->testAttribute(Qt::WA_OpaquePaintEvent) || above->autoFillBackground())
-                && above->geometry().contains(w->geometry()))
-                return false;
-        }
-    }
-    return true;
-}
-
-void PictureBox::make_ahead_if_in_view()
-{
-    follow_size();
-    if (in_view())
-        picture_->make_ahead();
 }
 
 void PictureBox::make_picture_ahead()
@@ -70,25 +42,6 @@ void PictureBox::make_picture_ahead()
             inner->follow_size();
             inner->picture_->make_ahead();
         }
-}
-
-void PictureBox::make_ahead_soon()
-{
-    // Once the handler at work has finished with the window, before it is
-    // painted: the pictures it leaves in view, this one's and those of the
-    // boxes inside it, are made on workers side by side.
-    if (ahead_scheduled_)
-        return;
-    ahead_scheduled_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            ahead_scheduled_ = false;
-            make_ahead_if_in_view();
-            for (PictureBox* inner : findChildren<PictureBox*>())
-                inner->make_ahead_if_in_view();
-        },
-        Qt::QueuedConnection);
 }
 
 void PictureBox::follow_size()
@@ -112,17 +65,6 @@ void PictureBox::set_border_drawn(bool drawn)
 {
     border_ = drawn;
     update();
-}
-
-bool PictureBox::event(QEvent* event)
-{
-    // About to come into view: the picture is made on a worker thread while
-    // the rest of the window gets ready.
-    if (event->type() == QEvent::Show)
-        make_ahead_if_in_view();
-    else if (event->type() == QEvent::ZOrderChange && isVisible())
-        make_ahead_soon();
-    return QWidget::event(event);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event)

@@ -3,9 +3,8 @@
 // stretched to its own size. Bytes that hold no picture give a blank box.
 //
 // The picture is decoded at the box's size when the box is first painted,
-// or just before on a worker thread when the box comes into view (shown,
-// raised, or given a picture while in view), and shared with every other
-// box that was given the same bytes (shown_pictures.h).
+// or before on a worker thread when a handler asks for it ahead, and shared
+// with every other box that was given the same bytes (shown_pictures.h).
 
 #include <QByteArray>
 #include <QImage>
@@ -47,7 +46,6 @@ signals:
     void double_clicked();
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -56,15 +54,10 @@ protected:
 private:
     // Shows the picture at the box's present size from now on.
     void follow_size();
-    // Whether the box is seen when the window is.
-    bool in_view() const;
-    void make_ahead_if_in_view();
-    void make_ahead_soon();
 
     std::shared_ptr<ShownPicture> picture_;
     QSize shown_size_;  // the size at which the box has asked for its picture
     bool border_ = false;
-    bool ahead_scheduled_ = false;
 };
 
 }  // namespace platform

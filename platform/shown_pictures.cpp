@@ -1,15 +1,12 @@
 #include "shown_pictures.h"
 
-#include "worker_placement.h"
+#include "work_ahead.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QMultiHash>
 #include <QPainter>
-#include <QThreadPool>
 #include <algorithm>
-#include <atomic>
-#include <future>
 
 namespace platform {
 namespace {
@@ -163,16 +160,11 @@ QList<QSize> ShownPicture::sizes_to_make(const QSize& asked) const
     return sizes;
 }
 
-// A making of a picture's sizes handed to a worker. Whoever claims it first
-// makes them: the worker when it gets to it, or the user-interface thread
-// when it needs them before the worker has begun, which then need not wait
-// for a worker to be woken and scheduled.
-struct ShownPicture::Ahead {
-    QByteArray bytes;
-    QList<QSize> sizes;
-    std::atomic<bool> claimed = false;
-    std::promise<Sizes> made;
+struct ShownPicture::Ahead : WorkAhead<Sizes> {
+    using WorkAhead::WorkAhead;
 };
+
+ShownPicture::~ShownPicture() = default;
 
 void ShownPicture::make_ahead(bool beside_this_thread)
 {
@@ -181,25 +173,15 @@ void ShownPicture::make_ahead(bool beside_this_thread)
     const QList<QSize> sizes = sizes_to_make(QSize());
     if (sizes.isEmpty())
         return;
-    ahead_ = std::make_shared<Ahead>();
-    ahead_->bytes = bytes_;
-    ahead_->sizes = sizes;
-    const int off_core = beside_this_thread ? current_core() : -1;
-    QThreadPool::globalInstance()->start([ahead = ahead_, off_core] {
-        if (!ahead->claimed.exchange(true)) {
-            const AwayFromCore away(off_core);
-            ahead->made.set_value(make_sizes(ahead->bytes, ahead->sizes));
-        }
-    });
+    ahead_ = std::make_unique<Ahead>([bytes = bytes_, sizes] { return make_sizes(bytes, sizes); },
+                                     beside_this_thread);
 }
 
 void ShownPicture::take_made_ahead()
 {
     if (!ahead_)
         return;
-    const std::shared_ptr<Ahead> ahead = std::move(ahead_);
-    const Sizes made = ahead->claimed.exchange(true) ? ahead->made.get_future().get()
-                                                     : make_sizes(ahead->bytes, ahead->sizes);
+    const Sizes made = std::exchange(ahead_, nullptr)->take();
     if (made.isEmpty())
         decodable_ = false;
     for (auto it = made.cbegin(); it != made.cend(); ++it) {

@@ -11,10 +11,11 @@
 // screen paints without converting; a size no box shows any longer is let
 // go, and so is everything once no box holds the bytes.
 //
-// A box about to come into view may have its picture made ahead on a worker
-// thread; whoever needs it first takes it, waiting for a worker that has
-// begun and making it itself when none has. Everything else happens on the
-// user-interface thread (the worker only turns bytes into pictures).
+// A picture about to be shown may be made ahead on a worker thread, by
+// whoever claims that work first (work_ahead.h); a picture gone
+// before a worker has begun it takes the work out of the pool's queue.
+// Everything else happens on the user-interface thread (the worker only
+// turns bytes into pictures).
 
 #include <QByteArray>
 #include <QHash>
@@ -33,6 +34,7 @@ public:
     static std::shared_ptr<ShownPicture> of(const QByteArray& bytes);
 
     explicit ShownPicture(const QByteArray& bytes);
+    ~ShownPicture();
     ShownPicture(const ShownPicture&) = delete;
     ShownPicture& operator=(const ShownPicture&) = delete;
 
@@ -65,7 +67,8 @@ private:
     using Sizes = QHash<QSize, QImage>;
     struct Ahead;
 
-    // Takes in what was made ahead, waiting for it if need be.
+    // Takes in what was made ahead: made here when no worker has begun it,
+    // waited for when one has.
     void take_made_ahead();
     QList<QSize> sizes_to_make(const QSize& asked) const;
 
@@ -74,7 +77,7 @@ private:
     std::optional<bool> decodable_;
     QHash<QSize, int> shown_sizes_;  // size -> how many boxes show it so
     Sizes images_;                   // the picture at each size made so far
-    std::shared_ptr<Ahead> ahead_;   // what a worker is making
+    std::unique_ptr<Ahead> ahead_;   // the making handed to a worker
 };
 
 // Makes a picture on a worker from now on, at the sizes given, before any

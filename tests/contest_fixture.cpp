@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <atomic>
 #include <cstdlib>
 #include <csignal>
 #include <cerrno>
@@ -252,6 +255,38 @@ ReadOnlyFolder::~ReadOnlyFolder()
     if (saved_->mode_changed)
         ::chmod(saved_->folder.constData(), saved_->mode);
 }
+
+struct PoolHeld::Gate {
+    QSemaphore begun;
+    QSemaphore open;
+    QSemaphore ended;
+    std::atomic<bool> timed_out = false;
+    int threads = 0;
+};
+
+PoolHeld::PoolHeld() : gate_(std::make_shared<Gate>())
+{
+    constexpr int kHoldMs = 60000;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    gate_->threads = pool->maxThreadCount();
+    for (int i = 0; i < gate_->threads; ++i)
+        pool->start([gate = gate_] {
+            gate->begun.release();
+            if (!gate->open.tryAcquire(1, kHoldMs))
+                gate->timed_out = true;
+            gate->ended.release();
+        });
+    if (!gate_->begun.tryAcquire(gate_->threads, kHoldMs))
+        qFatal("the thread pool's threads did not all begin");
+}
+
+PoolHeld::~PoolHeld()
+{
+    gate_->open.release(gate_->threads);
+    gate_->ended.acquire(gate_->threads);
+}
+
+bool PoolHeld::holding() const { return !gate_->timed_out; }
 
 QByteArray picture_file(const QSize& size, const QColor& colour, const char* format, int quality)
 {

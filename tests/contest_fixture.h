@@ -113,6 +113,26 @@ private:
     QString why_not_;
 };
 
+// Every thread of the global thread pool kept busy while this lives, so
+// that work handed to the pool meanwhile waits in its queue. The threads
+// are let go at the latest after a while, so that a test that waits for a
+// worker fails instead of hanging.
+class PoolHeld {
+public:
+    PoolHeld();
+    ~PoolHeld();
+    PoolHeld(const PoolHeld&) = delete;
+    PoolHeld& operator=(const PoolHeld&) = delete;
+
+    // Whether every thread is still held: none was let go for the time
+    // having run out.
+    bool holding() const;
+
+private:
+    struct Gate;
+    std::shared_ptr<Gate> gate_;
+};
+
 // A picture file of one colour, in the format given ("JPG", "PNG"), at the
 // encoder's default quality unless one is given.
 QByteArray picture_file(const QSize& size, const QColor& colour, const char* format = "JPG", int quality = -1);

@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QThreadPool>
 #include <QTest>
 #include <climits>
 #include <optional>
@@ -230,38 +230,81 @@ private slots:
         QCOMPARE(read_text_lines(folder.path("\\data\\题库.txt")), TextLines());
     }
 
-    // A file read ahead is served from that reading only while the reading
-    // lives and only on its own thread; a limit other than a data file's,
-    // a path it did not read and every read after it go to the disk.
-    void read_ahead_serves_one_reading_for_its_lifetime()
+    // A file read ahead reads as a read from the disk gives it at that
+    // moment: whether a worker read it first or the asking thread did (every
+    // worker busy, it does not wait for one), and whether the file was
+    // written, replaced, removed or made since, long after its last change
+    // or within the same tick of the clock; so do its lines.
+    void read_ahead_reads_as_the_disk_does_data()
     {
+        QTest::addColumn<bool>("worker_first");
+        QTest::addColumn<QByteArray>("before");  // "-": no file
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("settled");  // the file last changed well before
+        const QByteArray roster = "1#a\r\n2#b\r\n";
+        for (const bool worker_first : {true, false}) {
+            const char* who = worker_first ? "worker first" : "asking thread first";
+            QTest::addRow("%s, unchanged", who) << worker_first << roster << "none" << true;
+            QTest::addRow("%s, written in place", who) << worker_first << roster << "write" << true;
+            QTest::addRow("%s, replaced", who) << worker_first << roster << "replace" << true;
+            QTest::addRow("%s, removed", who) << worker_first << roster << "remove" << true;
+            QTest::addRow("%s, missing, then made", who)
+                << worker_first << QByteArray("-") << "write" << true;
+            QTest::addRow("%s, written just before and again", who)
+                << worker_first << roster << "write" << false;
+        }
+    }
+    void read_ahead_reads_as_the_disk_does()
+    {
+        QFETCH(bool, worker_first);
+        QFETCH(QByteArray, before);
+        QFETCH(QString, change);
+        QFETCH(bool, settled);
         ContestFolder folder(false);
         const QString roster = folder.path("\\data\\选手.txt");
-        const QString bank = folder.path("\\data\\题库.txt");
-        folder.write("\\data\\选手.txt", "1#a\r\n2#b\r\n");
         folder.write("\\data\\题库.txt", "q");
-        {
-            const ReadAhead ahead({roster, QString()});
-            QCOMPARE(read_text_lines(roster), (TextLines{"1#a", "2#b"}));
-            folder.write("\\data\\选手.txt", "3#c");
-            QCOMPARE(read_text(roster), QByteArray("1#a\r\n2#b\r\n"));
-            QCOMPARE(read_file(roster, kPictureFileLimit).bytes, QByteArray("3#c"));
-            folder.write("\\data\\题库.txt", "r");
-            QCOMPARE(read_text(bank), QByteArray("r"));
-            QByteArray on_other_thread;
-            std::unique_ptr<QThread> other(
-                QThread::create([&] { on_other_thread = read_text(roster); }));
-            other->start();
-            QVERIFY(other->wait(10000));
-            QCOMPARE(on_other_thread, QByteArray("3#c"));
-        }
-        QCOMPARE(read_text_lines(roster), TextLines{"3#c"});
+        if (before != "-")
+            folder.write("\\data\\选手.txt", before);
+        // The clock moves on past the file's last change, so that a later
+        // change shows in the file's times.
+        if (settled)
+            QTest::qSleep(50);
 
-        // A file missing when read ahead reads as missing, lines and all.
-        const QString missing = folder.path("\\data\\比赛规则.txt");
-        const ReadAhead ahead({missing});
-        QCOMPARE(read_file(missing).state, FileState::missing);
-        QCOMPARE(read_text_lines(missing), TextLines());
+        std::optional<testing::PoolHeld> held;
+        if (!worker_first)
+            held.emplace();
+        const ReadAhead ahead({roster, QString()});
+        if (worker_first)
+            QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+        const FileContent first = read_file(roster);
+        QCOMPARE(first.state, before == "-" ? FileState::missing : FileState::read);
+        QCOMPARE(first.bytes, before == "-" ? QByteArray() : before);
+        QCOMPARE(read_text_lines(roster), split_lines(first.bytes));
+        if (held)
+            QVERIFY2(held->holding(), "the reading waited for a worker");
+
+        // The same size as before, so that only the file's times tell.
+        const QByteArray changed = "1#a\r\n2#c\r\n";
+        if (change == "write") {
+            folder.write("\\data\\选手.txt", changed);
+        } else if (change == "replace") {
+            folder.write("\\data\\新选手.txt", changed);
+            QVERIFY(QFile::remove(roster));
+            QVERIFY(QFile::rename(folder.path("\\data\\新选手.txt"), roster));
+        } else if (change == "remove") {
+            folder.remove("\\data\\选手.txt");
+        }
+        const FileContent direct = read_file_from_disk(roster, kDataFileLimit);
+        const FileContent read = read_file(roster);
+        QCOMPARE(read.state, direct.state);
+        QCOMPARE(read.bytes, direct.bytes);
+        QCOMPARE(read_text(roster), direct.bytes);
+        QCOMPARE(read_text_lines(roster), split_lines(direct.bytes));
+        if (change != "none")
+            QVERIFY(direct.bytes != first.bytes || direct.state != first.state);
+        // Other paths, and other limits, read from the disk as ever.
+        QCOMPARE(read_text(folder.path("\\data\\题库.txt")), QByteArray("q"));
+        QCOMPARE(read_file(roster, kPictureFileLimit).bytes, direct.bytes);
     }
 
     // The demo roster read into lines and joined again gives its bytes back.

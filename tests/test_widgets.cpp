@@ -15,6 +15,7 @@
 #include "platform/timer.h"
 #include "platform/transparent_label.h"
 #include "platform/warm_up.h"
+#include "platform/work_ahead.h"
 #include "platform/worker_placement.h"
 
 #include <QApplication>
@@ -25,8 +26,10 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
+#include <atomic>
 #include <optional>
-#include <thread>
 
 using namespace platform;
 using testing::encoded;
@@ -106,16 +109,21 @@ private slots:
 
     // A picture made ahead, before any box shows it, is what a box given the
     // same bytes paints, whether it shows the picture at a size made ahead
-    // or at another; bytes that hold no picture still paint a blank box.
+    // or at another, and whether a worker made it or the box did, every
+    // worker being busy; bytes that hold no picture still paint a blank box.
     void picture_made_ahead_is_what_a_box_shows_data()
     {
         QTest::addColumn<QSize>("box_size");
-        QTest::newRow("a size made ahead") << QSize(80, 60);
-        QTest::newRow("another size") << QSize(50, 40);
+        QTest::addColumn<bool>("worker_first");
+        QTest::newRow("a size made ahead, by a worker") << QSize(80, 60) << true;
+        QTest::newRow("a size made ahead, by the box") << QSize(80, 60) << false;
+        QTest::newRow("another size, by a worker") << QSize(50, 40) << true;
+        QTest::newRow("another size, by the box") << QSize(50, 40) << false;
     }
     void picture_made_ahead_is_what_a_box_shows()
     {
         QFETCH(QSize, box_size);
+        QFETCH(bool, worker_first);
         QImage drawn(160, 120, QImage::Format_RGB32);
         drawn.fill(Qt::white);
         {
@@ -125,19 +133,26 @@ private slots:
         }
         const QByteArray bytes = encoded(drawn, "PNG");
 
+        bool waited = false;
         const auto shown = [&](bool ahead) {
+            std::optional<testing::PoolHeld> held;
+            if (ahead && !worker_first)
+                held.emplace();
             std::optional<PictureAhead> made;
             if (ahead)
                 made.emplace(bytes, QList<QSize>{QSize(80, 60), QSize(160, 120)});
+            if (ahead && worker_first)
+                QThreadPool::globalInstance()->waitForDone();
             PictureBox box;
             box.resize(box_size);
             box.set_picture(bytes);
-            return box.grab().toImage();
+            const QImage image = box.grab().toImage();
+            waited = held && !held->holding();
+            return image;
         };
         const QImage plain = shown(false);
-        // Taken as soon as asked for, before or after a worker has begun.
-        for (int i = 0; i < 10; ++i)
-            QCOMPARE(shown(true), plain);
+        QCOMPARE(shown(true), plain);
+        QVERIFY2(!waited, "the box waited for a worker");
         QVERIFY(near(plain.pixelColor(2, 2), Qt::red, 12));
         QVERIFY(near(plain.pixelColor(box_size.width() - 3, box_size.height() - 3), Qt::blue, 12));
 
@@ -149,56 +164,100 @@ private slots:
         QVERIFY(!blank.grab().isNull());
     }
 
+    // Work handed ahead is done once: by a worker that begins it first, or
+    // by the thread that asks for it while no worker has begun it, which
+    // does not wait for one; work let go before any worker began it never
+    // runs.
+    void work_ahead_is_done_once_by_whoever_claims_it_first()
+    {
+        std::atomic<int> runs = 0;
+        const auto work = [&runs] {
+            ++runs;
+            return QThread::currentThread();
+        };
+        {
+            WorkAhead<QThread*> ahead(work);
+            QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+            QVERIFY(ahead.take() != QThread::currentThread());
+            QCOMPARE(runs, 1);
+        }
+        {
+            const testing::PoolHeld held;
+            WorkAhead<QThread*> ahead(work);
+            QCOMPARE(ahead.take(), QThread::currentThread());
+            QVERIFY2(held.holding(), "the asking thread waited for a worker");
+            QCOMPARE(runs, 2);
+        }
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+        QCOMPARE(runs, 2);
+        {
+            const testing::PoolHeld held;
+            const WorkAhead<QThread*> let_go(work);
+        }
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+        QCOMPARE(runs, 2);
+    }
+
+    // A worker beside the window's thread keeps off that thread's core while
+    // asked, and may run there again afterwards; with one core allowed, or
+    // where the system does not let a thread change its cores, nothing
+    // changes.
     void a_worker_keeps_off_a_core_while_asked_and_no_longer()
     {
-        // On a thread of its own that may run on two cores, as a worker of
-        // the pool may: inside the guard it may not run on the core given,
-        // after it it may again; with one core, nothing changes.
-        std::thread([] {
-            cpu_set_t all;
-            CPU_ZERO(&all);
-            QCOMPARE(sched_getaffinity(0, sizeof all, &all), 0);
-            int first = -1;
-            int second = -1;
-            for (int core = 0; core < CPU_SETSIZE && second < 0; ++core)
-                if (CPU_ISSET(core, &all))
-                    (first < 0 ? first : second) = core;
-            const auto allowed = [] {
-                cpu_set_t set;
-                CPU_ZERO(&set);
-                sched_getaffinity(0, sizeof set, &set);
-                return set;
-            };
-            if (second >= 0) {
-                cpu_set_t two;
-                CPU_ZERO(&two);
-                CPU_SET(first, &two);
-                CPU_SET(second, &two);
-                QCOMPARE(sched_setaffinity(0, sizeof two, &two), 0);
-                {
-                    const AwayFromCore away(first);
-                    QVERIFY(away.moved());
-                    const cpu_set_t inside = allowed();
-                    QVERIFY(!CPU_ISSET(first, &inside));
-                    QVERIFY(CPU_ISSET(second, &inside));
-                    QCOMPARE(current_core(), second);
-                }
-                const cpu_set_t after = allowed();
-                QVERIFY(CPU_EQUAL(&after, &two));
-            }
-            cpu_set_t one;
-            CPU_ZERO(&one);
-            CPU_SET(first, &one);
-            QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
+        const auto allowed = [] {
+            cpu_set_t set;
+            CPU_ZERO(&set);
+            sched_getaffinity(0, sizeof set, &set);
+            return set;
+        };
+        // The test's thread stands in for a worker; it gets its cores back.
+        struct Restore {
+            cpu_set_t cores;
+            ~Restore() { sched_setaffinity(0, sizeof cores, &cores); }
+        } const restore{allowed()};
+        int first = -1;
+        int second = -1;
+        for (int core = 0; core < CPU_SETSIZE && second < 0; ++core)
+            if (CPU_ISSET(core, &restore.cores))
+                (first < 0 ? first : second) = core;
+        QVERIFY(first >= 0);
+
+        cpu_set_t two;
+        CPU_ZERO(&two);
+        CPU_SET(first, &two);
+        if (second >= 0)
+            CPU_SET(second, &two);
+        if (sched_setaffinity(0, sizeof two, &two) != 0) {
+            const AwayFromCore away(first);
+            QVERIFY(!away.moved());
+            const cpu_set_t inside = allowed();
+            QVERIFY(CPU_EQUAL(&inside, &restore.cores));
+            QSKIP("this system does not let a thread change its cores");
+        }
+        if (second >= 0) {
             {
                 const AwayFromCore away(first);
-                QVERIFY(!away.moved());
+                QVERIFY(away.moved());
                 const cpu_set_t inside = allowed();
-                QVERIFY(CPU_EQUAL(&inside, &one));
+                QVERIFY(!CPU_ISSET(first, &inside));
+                QVERIFY(CPU_ISSET(second, &inside));
+                QCOMPARE(current_core(), second);
             }
-            const AwayFromCore unknown(-1);
-            QVERIFY(!unknown.moved());
-        }).join();
+            const cpu_set_t after = allowed();
+            QVERIFY(CPU_EQUAL(&after, &two));
+        }
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(first, &one);
+        QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
+        {
+            const AwayFromCore away(first);
+            QVERIFY(!away.moved());
+            const cpu_set_t inside = allowed();
+            QVERIFY(CPU_EQUAL(&inside, &one));
+        }
+        const AwayFromCore unknown(-1);
+        QVERIFY(!unknown.moved());
     }
 
     void picture_box_reports_a_double_click()
