@@ -338,7 +338,8 @@ WriteResult write_in_place(const QString& path, const Text& text)
     const qint64 old_size = old.size();
     const qint64 new_size = text.size();
 
-    // Puts the first `overwritten` old bytes and the old length back.
+    // Puts the first `overwritten` old bytes and the old length back; after
+    // a shortening, every old byte.
     const auto put_back = [&](qint64 overwritten) {
         return write_all_at(fd, old.constData(), overwritten, 0) && ::ftruncate(fd, off_t(old_size)) == 0
                && ::fsync(fd) == 0;
@@ -351,7 +352,7 @@ WriteResult write_in_place(const QString& path, const Text& text)
     if (!write_all_at(fd, text.constData(), common, 0, &overwritten))
         return {false, put_back(overwritten)};
     if ((new_size < old_size && ::ftruncate(fd, off_t(new_size)) != 0) || ::fsync(fd) != 0)
-        return {false, put_back(common)};
+        return {false, put_back(old_size)};
     return {true, true};
 }
 

@@ -539,6 +539,10 @@ const QStaticText& Canvas::laid_out(const Operation& op)
 void Canvas::make_outlines(const std::vector<Operation>& operations, std::size_t first,
                            std::size_t end)
 {
+    // A full store is emptied before the texts are looked up, never after:
+    // every text of this part of the drawing then finds its outline.
+    if (outlines_.size() >= kMostLaidOut)
+        outlines_.clear();
     QList<OutlinedText> wanted;
     QList<std::pair<int, Text>> keys;
     QSet<std::pair<int, Text>> asked;
@@ -556,8 +560,6 @@ void Canvas::make_outlines(const std::vector<Operation>& operations, std::size_t
     }
     if (wanted.isEmpty())
         return;
-    if (outlines_.size() + keys.size() > kMostLaidOut)
-        outlines_.clear();
     const QList<TextOutline> made = text_outlines(wanted);
     for (qsizetype i = 0; i < keys.size() && i < made.size(); ++i)
         outlines_.insert(keys[i], made[i]);
@@ -614,7 +616,7 @@ void Canvas::paint(QImage& image, const std::vector<Operation>& operations, std:
             if (outlined(op.font)) {
                 // As the toolkit fills large glyphs: smoothed at the edges,
                 // and only the glyphs that reach into the part drawn.
-                const TextOutline& outline = outlines_[{op.font_number, op.text}];
+                const TextOutline outline = outlines_.value({op.font_number, op.text});
                 painter.setRenderHint(QPainter::Antialiasing, true);
                 painter.translate(op.x, op.y);
                 painter.fillPath(op.clipped ? outline.within(QRectF(op.clip).translated(-op.x, -op.y))

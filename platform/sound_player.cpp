@@ -17,11 +17,16 @@ struct FileStamp {
     ino_t inode = 0;
     off_t size = -1;
     timespec modified{};
+    // Also changed by a write that puts the old modification time back.
+    timespec changed{};
 
     bool operator==(const FileStamp& other) const
     {
+        const auto same = [](const timespec& a, const timespec& b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
         return device == other.device && inode == other.inode && size == other.size
-               && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+               && same(modified, other.modified) && same(changed, other.changed);
     }
 };
 
@@ -34,6 +39,7 @@ FileStamp stamp_of(const QString& path)
         stamp.inode = info.st_ino;
         stamp.size = info.st_size;
         stamp.modified = info.st_mtim;
+        stamp.changed = info.st_ctim;
     }
     return stamp;
 }
@@ -47,7 +53,7 @@ struct DecodedSound {
 
 // Each file is decoded the first time it is played and its effect kept, as
 // long as the file stays as it was: a file changed or replaced since (its
-// size, modification time or identity differ) is decoded again, so a sound
+// size, times of modification or change, or identity differ) is decoded again, so a sound
 // mended or exchanged during the contest is heard at its next play. Looking
 // at the file costs one stat; an unchanged file is not decoded again, also
 // when it could not be decoded. Playing a sound that is still playing

@@ -358,6 +358,45 @@ private slots:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
+    // A canvas keeps the outlines of the large texts it drew, up to a
+    // bound; a text drawn again as the store fills up still comes out
+    // whole, as on a canvas that never drew anything before.
+    void large_text_drawn_again_as_the_outline_store_fills_up_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::newRow("the store one short of full") << 7999;
+        QTest::newRow("the store full") << 8000;
+    }
+    void large_text_drawn_again_as_the_outline_store_fills_up()
+    {
+        QFETCH(int, before);
+        const auto set_up = [](Canvas& canvas) {
+            canvas.resize(120, 80);
+            canvas.set_background_colour(bgr(243, 242, 214));
+            canvas.set_font_face(QStringLiteral("微软雅黑"));
+            canvas.set_font_size(70);
+            canvas.set_text_colour(bgr(255, 51, 0));
+        };
+        const auto last_texts = [](Canvas& canvas) {
+            canvas.clear_to_background();
+            canvas.draw_text(0, 0, "17");
+            canvas.draw_text(40, 0, "x1");
+            canvas.draw_text(80, 0, "x2");
+            return canvas.drawing().copy();
+        };
+        Canvas fresh;
+        set_up(fresh);
+        const QImage expected = last_texts(fresh);
+
+        Canvas used;
+        set_up(used);
+        for (int i = 0; i < before; ++i)
+            used.draw_text(0, 0, QByteArray::number(i));
+        (void)used.drawing();
+        const QString difference = first_difference(last_texts(used), expected);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
     void clearing_removes_everything_drawn()
     {
         Canvas canvas;

@@ -13,9 +13,27 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTest>
+#include <cerrno>
 #include <climits>
 #include <optional>
 #include <sys/stat.h>
+
+// Every fsync() of this test and of the console's code comes here (the
+// linker wraps it); while failing_flushes is above 0, that many fail as a
+// disk that cannot flush makes them fail.
+namespace {
+int failing_flushes = 0;
+}  // namespace
+extern "C" int __real_fsync(int fd);
+extern "C" int __wrap_fsync(int fd)
+{
+    if (failing_flushes > 0) {
+        --failing_flushes;
+        errno = EIO;
+        return -1;
+    }
+    return __real_fsync(fd);
+}
 
 using namespace console;
 using testing::ContestFolder;
@@ -391,6 +409,12 @@ private slots:
         QTest::newRow("no room to grow") << old << old + "\r\n3#g#h#i#0" << "size limit" << false;
         QTest::newRow("a failure part-way over the old bytes")
             << old << QByteArray("1#a#b#c#200\r\n2#d#e#f#6") << "size limit" << false;
+        // The disk refuses the flush once: the old bytes go back, also
+        // those a shorter text had cut off.
+        QTest::newRow("a failing flush after a shorter text") << old << QByteArray("1#a#b#c#7") << "failing flush"
+                                                             << false;
+        QTest::newRow("a failing flush after a longer text") << old << old + "\r\n3#g#h#i#0" << "failing flush"
+                                                            << false;
     }
     void write_text_writes_over_the_file_where_no_file_can_be_made()
     {
@@ -418,7 +442,9 @@ private slots:
             std::optional<testing::FileSizeLimit> limit;
             if (how == "size limit")
                 limit.emplace();
+            failing_flushes = how == "failing flush" ? 1 : 0;
             result = write_text(file, text);
+            failing_flushes = 0;
         }
 
         QCOMPARE(result.written, written);

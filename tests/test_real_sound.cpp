@@ -415,6 +415,23 @@ private slots:
         written.close();
         platform::play_sound(path);
         QVERIFY(mended.isNull());
+        const QPointer<QSoundEffect> exchanged = effect();
+        QVERIFY(exchanged);
+        QTRY_COMPARE_WITH_TIMEOUT(exchanged->status(), QSoundEffect::Ready, 20000);
+
+        // The same size, and the modification time put back as it was (as a
+        // copy that keeps times makes it): the time of change tells. The
+        // wait steps past a tick of the file system's clock.
+        const QDateTime kept = QFileInfo(path).lastModified();
+        QTest::qWait(30);
+        write(sound);
+        QFile copied(path);
+        QVERIFY(copied.open(QIODevice::ReadWrite));
+        QVERIFY(copied.setFileTime(kept, QFileDevice::FileModificationTime));
+        copied.close();
+        QCOMPARE(QFileInfo(path).lastModified(), kept);
+        platform::play_sound(path);
+        QVERIFY(exchanged.isNull());
         QVERIFY(effect());
         QTRY_COMPARE_WITH_TIMEOUT(effect()->status(), QSoundEffect::Ready, 20000);
     }
