@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,6 +107,69 @@ FileContent read_file(const QString& path, qint64 limit)
     return read_file_from_disk(path, limit);
 }
 
+namespace {
+
+// Closes a file descriptor when it goes out of scope.
+struct OpenFile {
+    int fd;
+    ~OpenFile() { ::close(fd); }
+};
+
+// Opens the file at a path only when it is a regular file of at most
+// `limit` bytes: a folder, a named pipe (whose opening would wait for a
+// writer), a device (which may never end) or a broken link is never
+// opened. The type is checked before opening, and again on the opened file.
+// Returns the descriptor and sets *size to the file's size, or returns -1.
+int open_regular_file(const QByteArray& name, int flags, qint64 limit, qint64* size)
+{
+    struct stat target {};
+    if (::stat(name.constData(), &target) != 0 || !S_ISREG(target.st_mode) || target.st_size > limit)
+        return -1;
+    const int fd = ::open(name.constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_size > limit) {
+        ::close(fd);
+        return -1;
+    }
+    *size = opened.st_size;
+    return fd;
+}
+
+// The size of a file read to its end when nothing bounds it.
+constexpr qint64 kUnbounded = std::numeric_limits<qint64>::max();
+
+// Reads an open file of the given size from its start to its end. The size
+// may change while it is read: it is read to its end, but never beyond the
+// limit; nothing is returned then, nor after a failure to read.
+std::optional<QByteArray> read_to_end(int fd, qint64 size, qint64 limit)
+{
+    QByteArray bytes(qsizetype(size) + 1, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        if (total == bytes.size()) {
+            if (total > limit)
+                return std::nullopt;
+            bytes.resize(qsizetype(std::min(limit, total * 2 + 4095) + 1));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + total, size_t(bytes.size() - total));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        total += got;
+    }
+    if (total > limit)
+        return std::nullopt;
+    bytes.truncate(qsizetype(total));
+    return bytes;
+}
+
+}  // namespace
+
 FileContent read_file_from_disk(const QString& path, qint64 limit)
 {
     if (path.isEmpty())
@@ -115,48 +180,17 @@ FileContent read_file_from_disk(const QString& path, qint64 limit)
         return {errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG ? FileState::missing
                                                                               : FileState::unreadable,
                 {}};
-    // Only a regular file is data: a folder, a named pipe (whose opening
-    // would wait for a writer), a device (which may never end) or a broken
-    // link is there but cannot be read. The type is checked before opening,
-    // so nothing else is ever opened, and again on the opened file.
-    struct stat target {};
-    if (::stat(name.constData(), &target) != 0 || !S_ISREG(target.st_mode) || target.st_size > limit)
-        return {FileState::unreadable, {}};
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Only a regular file is data: anything else in a file's place is there
+    // but cannot be read.
+    qint64 size = 0;
+    const int fd = open_regular_file(name, O_RDONLY, limit, &size);
     if (fd < 0)
         return {FileState::unreadable, {}};
-    FileContent content{FileState::unreadable, {}};
-    struct stat opened {};
-    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_size <= limit) {
-        // The size may change while the file is read: read to its end, but
-        // never beyond the limit.
-        QByteArray bytes(qsizetype(opened.st_size) + 1, Qt::Uninitialized);
-        qint64 total = 0;
-        bool failed = false;
-        for (;;) {
-            if (total == bytes.size()) {
-                if (total > limit)
-                    break;
-                bytes.resize(std::min<qint64>(limit + 1, total * 2 + 4096));
-            }
-            const ssize_t got = ::read(fd, bytes.data() + total, size_t(bytes.size() - total));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0) {
-                failed = true;
-                break;
-            }
-            if (got == 0)
-                break;
-            total += got;
-        }
-        if (!failed && total <= limit) {
-            bytes.truncate(qsizetype(total));
-            content = {FileState::read, std::move(bytes)};
-        }
-    }
-    ::close(fd);
-    return content;
+    const OpenFile open_file{fd};
+    std::optional<QByteArray> bytes = read_to_end(fd, size, limit);
+    if (!bytes)
+        return {FileState::unreadable, {}};
+    return {FileState::read, std::move(*bytes)};
 }
 
 QByteArray read_picture(const QString& path)
@@ -246,12 +280,6 @@ void sync_folder_of(const QString& path)
 
 namespace {
 
-// Closes a file descriptor when it goes out of scope.
-struct OpenFile {
-    int fd;
-    ~OpenFile() { ::close(fd); }
-};
-
 // Writes all `size` bytes at offset `at`. On a failure errno tells why and
 // *done (when given) holds how many bytes were written from `at` on.
 bool write_all_at(int fd, const char* data, qint64 size, qint64 at, qint64* done = nullptr)
@@ -274,22 +302,6 @@ bool write_all_at(int fd, const char* data, qint64 size, qint64 at, qint64* done
     if (done)
         *done = written;
     return complete;
-}
-
-// Reads the whole of an open regular file of the given size.
-bool read_all(int fd, qint64 size, QByteArray* bytes)
-{
-    bytes->resize(qsizetype(size));
-    qint64 total = 0;
-    while (total < size) {
-        const ssize_t n = ::pread(fd, bytes->data() + total, size_t(size - total), off_t(total));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        total += n;
-    }
-    return true;
 }
 
 // What became of a replacement through a temporary file.
@@ -321,20 +333,17 @@ Replacement replace_through_temporary_file(const QString& path, const Text& text
 // no temporary file can be made.
 WriteResult write_in_place(const QString& path, const Text& text)
 {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat entry {};
-    if (::stat(name.constData(), &entry) != 0 || !S_ISREG(entry.st_mode))
-        return {};
-    const int fd = ::open(name.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    qint64 size = 0;
+    const int fd = open_regular_file(QFile::encodeName(path), O_RDWR, kUnbounded, &size);
     if (fd < 0)
         return {};
     const OpenFile open_file{fd};
     // The old bytes are kept to be written back should the write fail
     // part-way; a file whose bytes cannot be read is not written over.
-    struct stat opened {};
-    QByteArray old;
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || !read_all(fd, opened.st_size, &old))
+    const std::optional<QByteArray> read = read_to_end(fd, size, kUnbounded);
+    if (!read)
         return {};
+    const QByteArray& old = *read;
     const qint64 old_size = old.size();
     const qint64 new_size = text.size();
 

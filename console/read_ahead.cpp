@@ -1,10 +1,9 @@
 #include "read_ahead.h"
 
+#include "platform/file_stamp.h"
 #include "platform/work_ahead.h"
 
-#include <QFile>
 #include <optional>
-#include <sys/stat.h>
 #include <time.h>
 
 namespace console {
@@ -14,45 +13,17 @@ namespace {
 // The ReadAhead alive on this thread.
 thread_local ReadAhead* current = nullptr;
 
-qint64 nanoseconds(const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
-
-// What the file system tells of a path without opening it, for the path
-// itself and for what it leads to: which file lies there, its type, size
-// and times. A file written to or replaced shows other values.
+// What the file system tells of a path, for the path itself and for what
+// it leads to.
 struct Stamp {
-    struct Entry {
-        int error = 0;
-        dev_t device = 0;
-        ino_t inode = 0;
-        mode_t mode = 0;
-        off_t size = 0;
-        qint64 modified = 0;
-        qint64 changed = 0;
-        bool operator==(const Entry&) const = default;
-    };
-    Entry link;
-    Entry target;
+    platform::FileStamp link;
+    platform::FileStamp target;
     bool operator==(const Stamp&) const = default;
 };
 
-Stamp::Entry stamp_entry(int result, const struct stat& found)
-{
-    if (result != 0)
-        return {errno};
-    return {0, found.st_dev, found.st_ino, found.st_mode, found.st_size,
-            nanoseconds(found.st_mtim), nanoseconds(found.st_ctim)};
-}
-
 Stamp stamp_of(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat found {};
-    Stamp stamp;
-    const int link_result = ::lstat(name.constData(), &found);
-    stamp.link = stamp_entry(link_result, found);
-    const int target_result = ::stat(name.constData(), &found);
-    stamp.target = stamp_entry(target_result, found);
-    return stamp;
+    return {platform::file_stamp(path, false), platform::file_stamp(path)};
 }
 
 // The coarsest step a file system may keep a time of change in, judged from
@@ -75,7 +46,7 @@ qint64 time_step(qint64 time_ns)
 // file system's clock before it.
 bool settled(const Stamp& stamp, qint64 before)
 {
-    for (const Stamp::Entry& entry : {stamp.link, stamp.target})
+    for (const platform::FileStamp& entry : {stamp.link, stamp.target})
         if (entry.error == 0 && entry.changed + time_step(entry.changed) > before)
             return false;
     return true;
@@ -86,7 +57,7 @@ qint64 file_clock_now()
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    return nanoseconds(now);
+    return platform::nanoseconds(now);
 }
 
 struct Read {

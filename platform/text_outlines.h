@@ -36,6 +36,7 @@ struct OutlinedText {
 
     // A text in the face, height, weight, slant and fitting of a font.
     static OutlinedText in_font(const QFont& font, const QString& text, const QSizeF& box, int flags);
+    bool operator==(const OutlinedText&) const = default;
 };
 
 // The outline of a text, with the box's top-left corner at (0, 0).

@@ -102,10 +102,7 @@ QFont TransparentLabel::text_font() const
 const TextOutline& TransparentLabel::outline(const QFont& font, int flags)
 {
     OutlinedText text = OutlinedText::in_font(font, shown_, QSizeF(size()), flags);
-    if (!outline_made_ || text.face != outlined_.face || text.pixels != outlined_.pixels
-        || text.bold != outlined_.bold || text.italic != outlined_.italic
-        || text.hinting != outlined_.hinting || text.text != outlined_.text
-        || text.box != outlined_.box || text.flags != outlined_.flags) {
+    if (!outline_made_ || text != outlined_) {
         outline_ = text_outlines({text}).value(0);
         outlined_ = std::move(text);
         outline_made_ = true;
